@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Writes one line to the platform log (standard error on the desktop) and to every listener.
+void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void logLine(std::string_view line);
+
+// Listeners see every log line, without its newline; the launcher's trace is one.
+using LogListener = std::function<void(std::string_view line)>;
+int addLogListener(LogListener listener);
+void removeLogListener(int id);
+// Silences standard error (tests that provoke many log lines); listeners still receive the lines.
+void setLogToStandardError(bool enabled);
+
+// The assertion facility: writes the message with its source file, function and line to the log and lets
+// execution continue. It never aborts.
+void reportAssertion(std::string_view message, const char* file, const char* function, int line);
+// Number of assertions reported since the process started; lets tests see that one fired.
+int assertionCount();
+
+std::string formatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+}  // namespace engine
+
+// Reports `message` (printf-style) through the assertion facility when `condition` is false.
+#define ENGINE_ASSERT(condition, ...)                                                                      \
+    do {                                                                                                   \
+        if (!(condition)) ::engine::reportAssertion(::engine::formatText(__VA_ARGS__), __FILE__, __func__, \
+                                                    __LINE__);                                             \
+    } while (false)

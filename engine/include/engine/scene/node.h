@@ -1,0 +1,171 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/color.h"
+#include "engine/base/geometry.h"
+#include "engine/base/methods.h"
+#include "engine/base/ref.h"
+
+namespace engine {
+
+class Action;
+class RenderQueue;
+
+// A node of the scene tree: a transform, a content size, visibility, opacity and tint, children in z-order,
+// its actions and its timers. Everything the game shows is a node.
+//
+// Transform: the anchor point is a fraction of the content size; scale and rotation pivot on it, and the
+// anchor sits at the node's position, except with ignoreAnchorPointForPosition, where the node's lower-left
+// corner sits at its position (scale and rotation still pivot on the anchor). Rotation is in degrees,
+// positive turning clockwise on screen. Y grows upwards.
+//
+// Lifetime: a parent retains its children; actions retain their target while they run. Removing a node
+// from inside its own callback, touch handler or action is safe: the node stays alive until that returns.
+class Node : public Ref {
+public:
+    static constexpr int kInvalidTag = -1;
+
+    static Node* create();
+    Node();
+    ~Node() override;
+    virtual bool init();
+
+    // Transform.
+    virtual void setPosition(Vec2 position);
+    void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
+    Vec2 getPosition() const { return position_; }
+    void setPositionX(float x) { setPosition(Vec2(x, position_.y)); }
+    void setPositionY(float y) { setPosition(Vec2(position_.x, y)); }
+    float getPositionX() const { return position_.x; }
+    float getPositionY() const { return position_.y; }
+    virtual void setAnchorPoint(Vec2 anchor);
+    Vec2 getAnchorPoint() const { return anchor_; }
+    Vec2 getAnchorPointInPoints() const;
+    virtual void setIgnoreAnchorPointForPosition(bool ignore);
+    bool isIgnoreAnchorPointForPosition() const { return ignoreAnchorPointForPosition_; }
+    virtual void setScale(float scale);
+    virtual void setScaleX(float scaleX);
+    virtual void setScaleY(float scaleY);
+    void setScale(float scaleX, float scaleY);
+    // The X scale; callers that set different X and Y scales read them separately.
+    float getScale() const { return scaleX_; }
+    float getScaleX() const { return scaleX_; }
+    float getScaleY() const { return scaleY_; }
+    virtual void setRotation(float degrees);
+    float getRotation() const { return rotation_; }
+    virtual void setContentSize(Size size);
+    Size getContentSize() const { return contentSize_; }
+
+    // Appearance. Opacity and tint multiply into the children of nodes that cascade them (menus, menu
+    // items and layers do; plain nodes and sprites do not).
+    virtual void setVisible(bool visible);
+    bool isVisible() const { return visible_; }
+    virtual void setOpacity(std::uint8_t opacity);
+    std::uint8_t getOpacity() const { return opacity_; }
+    virtual void setColor(Color3B color);
+    Color3B getColor() const { return color_; }
+    void setCascadeOpacityEnabled(bool enabled) { cascadeOpacity_ = enabled; }
+    bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
+    void setCascadeColorEnabled(bool enabled) { cascadeColor_ = enabled; }
+    bool isCascadeColorEnabled() const { return cascadeColor_; }
+    // Opacity and colour as drawn, after cascading from the ancestors.
+    std::uint8_t getDisplayedOpacity() const;
+    Color3B getDisplayedColor() const;
+
+    // Tree. Children are ordered by z-order; equal z-orders keep their order of arrival (later above).
+    void addChild(Node* child);
+    void addChild(Node* child, int zOrder);
+    virtual void addChild(Node* child, int zOrder, int tag);
+    Node* getChildByTag(int tag) const;
+    const std::vector<Node*>& getChildren() const { return children_; }
+    std::size_t getChildrenCount() const { return children_.size(); }
+    Node* getParent() const { return parent_; }
+    void removeFromParent() { removeFromParentAndCleanup(true); }
+    void removeFromParentAndCleanup(bool cleanup);
+    virtual void removeChild(Node* child, bool cleanup = true);
+    void removeChildByTag(int tag, bool cleanup = true);
+    virtual void removeAllChildren(bool cleanup = true);
+    virtual void reorderChild(Node* child, int zOrder);
+    int getZOrder() const { return zOrder_; }
+    void setTag(int tag) { tag_ = tag; }
+    int getTag() const { return tag_; }
+
+    // Geometry. The bounding box is the axis-aligned box of the transformed content rectangle, in the
+    // parent's space. A transform that cannot be inverted (a scale of 0) never contains any point.
+    Rect boundingBox() const;
+    AffineTransform nodeToParentTransform() const;
+    AffineTransform nodeToWorldTransform() const;
+    bool hasInvertibleWorldTransform() const;
+    // Undefined for a transform that cannot be inverted; hit tests use containsWorldPoint instead.
+    AffineTransform worldToNodeTransform() const;
+    Vec2 convertToNodeSpace(Vec2 worldPoint) const;
+    Vec2 convertToWorldSpace(Vec2 nodePoint) const;
+    // Relative to the anchor point rather than the lower-left corner.
+    Vec2 convertToNodeSpaceAR(Vec2 worldPoint) const;
+    Vec2 convertToWorldSpaceAR(Vec2 nodePoint) const;
+    // Whether the world point lies in the content rectangle, tested in the node's own space.
+    bool containsWorldPoint(Vec2 worldPoint) const;
+
+    // Life in the running scene.
+    virtual void onEnter();
+    virtual void onEnterTransitionDidFinish();
+    virtual void onExitTransitionDidStart();
+    virtual void onExit();
+    // Stops actions and timers, here and in the children.
+    virtual void cleanup();
+    bool isRunning() const { return running_; }
+
+    // Actions (the node is retained while an action runs on it).
+    Action* runAction(Action* action);
+    void stopAllActions();
+    void stopAction(Action* action);
+    void stopActionByTag(int tag);
+    Action* getActionByTag(int tag) const;
+    unsigned numberOfRunningActions() const;
+
+    // Timers. A method scheduled again changes only its interval; a pending one-shot call keeps the time
+    // first set. Timers and actions run only while the node is in the running scene.
+    void schedule(TickMethod method);
+    void schedule(TickMethod method, float interval);
+    void schedule(TickMethod method, float interval, unsigned repeat, float delay);
+    void scheduleOnce(TickMethod method, float delay);
+    void unschedule(TickMethod method);
+    void unscheduleAllSelectors();
+    void scheduleUpdate();
+    void unscheduleUpdate();
+    virtual void update(float elapsedSeconds);
+    void pauseSchedulerAndActions();
+    void resumeSchedulerAndActions();
+
+    // Drawing: visit walks the visible tree in z-order, handing quads to the render queue; draw adds this
+    // node's own quads, given its full world transform and displayed opacity.
+    virtual void visit(RenderQueue& queue, const AffineTransform& parentToWorld);
+    virtual void draw(RenderQueue& queue, const AffineTransform& nodeToWorld);
+
+protected:
+    void insertChild(Node* child, int zOrder);
+    void detachChild(Node* child, bool cleanup);
+
+    Vec2 position_;
+    Vec2 anchor_;
+    bool ignoreAnchorPointForPosition_ = false;
+    float scaleX_ = 1;
+    float scaleY_ = 1;
+    float rotation_ = 0;
+    Size contentSize_;
+    bool visible_ = true;
+    std::uint8_t opacity_ = 255;
+    Color3B color_;
+    bool cascadeOpacity_ = false;
+    bool cascadeColor_ = false;
+    std::vector<Node*> children_;
+    Node* parent_ = nullptr;
+    int zOrder_ = 0;
+    unsigned arrival_ = 0;  // order of arrival among siblings, for stable ordering
+    int tag_ = kInvalidTag;
+    bool running_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#include "engine/base/log.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <map>
+
+namespace engine {
+namespace {
+
+struct LogState {
+    std::map<int, LogListener> listeners;
+    int nextId = 1;
+    bool toStandardError = true;
+    int assertions = 0;
+};
+
+LogState& state() {
+    static LogState s;
+    return s;
+}
+
+std::string vformat(const char* format, va_list args) {
+    va_list copy;
+    va_copy(copy, args);
+    const int length = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    if (length <= 0) return {};
+    std::string text(static_cast<std::size_t>(length), '\0');
+    std::vsnprintf(text.data(), text.size() + 1, format, args);
+    return text;
+}
+
+}  // namespace
+
+std::string formatText(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string text = vformat(format, args);
+    va_end(args);
+    return text;
+}
+
+void log(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const std::string text = vformat(format, args);
+    va_end(args);
+    logLine(text);
+}
+
+void logLine(std::string_view line) {
+    LogState& s = state();
+    if (s.toStandardError) {
+        std::fwrite(line.data(), 1, line.size(), stderr);
+        std::fputc('\n', stderr);
+    }
+    // A listener may remove itself while it is called, so walk a copy.
+    const auto listeners = s.listeners;
+    for (const auto& [id, listener] : listeners) listener(line);
+}
+
+int addLogListener(LogListener listener) {
+    LogState& s = state();
+    const int id = s.nextId++;
+    s.listeners.emplace(id, std::move(listener));
+    return id;
+}
+
+void removeLogListener(int id) { state().listeners.erase(id); }
+
+void setLogToStandardError(bool enabled) { state().toStandardError = enabled; }
+
+void reportAssertion(std::string_view message, const char* file, const char* function, int line) {
+    ++state().assertions;
+    logLine(formatText("Assertion failed: %.*s (%s, %s, line %d)", static_cast<int>(message.size()),
+                       message.data(), file, function, line));
+}
+
+int assertionCount() { return state().assertions; }
+
+}  // namespace engine
