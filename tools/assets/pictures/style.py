@@ -1,0 +1,50 @@
+"""Shared look of every picture: palette, outlines and a few SVG helpers.
+
+One pixel of a picture is one unit of the 768 by 1024 reference canvas. Pictures are flat vector cartoons
+with soft dark outlines, bright warm fills and one soft highlight per shape.
+"""
+
+OUTLINE = "#4a2f3f"  # soft plum-brown, never pure black
+OUTLINE_WIDTH = 5
+THIN_OUTLINE_WIDTH = 3
+
+PALETTE = {
+    "cream": "#fff4df",
+    "sun": "#ffcf3f",
+    "orange": "#ff9a3c",
+    "coral": "#ff6f61",
+    "cherry": "#e8434f",
+    "pink": "#ff9fc0",
+    "lilac": "#b98ce0",
+    "plum": "#8a4fa8",
+    "sky": "#6fc8f2",
+    "ocean": "#2f8fd8",
+    "mint": "#7fdcb0",
+    "leaf": "#4fb86a",
+    "lime": "#b6e35a",
+    "sand": "#f1d3a4",
+    "brown": "#9a633d",
+    "white": "#ffffff",
+    "steel": "#c9d4de",
+    "steel_dark": "#8c9bab",
+}
+
+SKIN_TONES = ["#f7c9a3", "#c98a5e", "#ffdcc2", "#8d5a3b"]
+
+
+def svg(width, height, body, extra_defs=""):
+    """A complete SVG document of the given pixel size around `body`."""
+    defs = f"<defs>{extra_defs}</defs>" if extra_defs else ""
+    return (
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+        f'viewBox="0 0 {width} {height}">{defs}{body}</svg>\n'
+    )
+
+
+def stroke(width=OUTLINE_WIDTH, colour=OUTLINE):
+    return f'stroke="{colour}" stroke-width="{width}" stroke-linejoin="round" stroke-linecap="round"'
+
+
+def highlight(cx, cy, rx, ry, opacity=0.35):
+    """The soft white sheen every rounded shape carries near its upper left."""
+    return f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="#ffffff" opacity="{opacity}"/>'
