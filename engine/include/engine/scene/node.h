@@ -24,7 +24,7 @@ class RenderQueue;
 // Lifetime: a parent retains its children; actions retain their target while they run. Removing a node
 // from inside its own callback, touch handler or action is safe: the node stays alive until that returns.
 class Node : public Ref {
-public:
+  public:
     static constexpr int kInvalidTag = -1;
 
     static Node* create();
@@ -89,6 +89,8 @@ public:
     virtual void removeAllChildren(bool cleanup = true);
     virtual void reorderChild(Node* child, int zOrder);
     int getZOrder() const { return zOrder_; }
+    // Rises with every add or reorder; among equal z-orders the higher draws above.
+    unsigned orderOfArrival() const { return arrival_; }
     void setTag(int tag) { tag_ = tag; }
     int getTag() const { return tag_; }
 
@@ -100,6 +102,7 @@ public:
     bool hasInvertibleWorldTransform() const;
     // Undefined for a transform that cannot be inverted; hit tests use containsWorldPoint instead.
     AffineTransform worldToNodeTransform() const;
+    // Into a node whose transform cannot be inverted, every point lands at infinity, far from any content.
     Vec2 convertToNodeSpace(Vec2 worldPoint) const;
     Vec2 convertToWorldSpace(Vec2 nodePoint) const;
     // Relative to the anchor point rather than the lower-left corner.
@@ -139,14 +142,19 @@ public:
     void pauseSchedulerAndActions();
     void resumeSchedulerAndActions();
 
-    // Drawing: visit walks the visible tree in z-order, handing quads to the render queue; draw adds this
-    // node's own quads, given its full world transform and displayed opacity.
-    virtual void visit(RenderQueue& queue, const AffineTransform& parentToWorld);
-    virtual void draw(RenderQueue& queue, const AffineTransform& nodeToWorld);
+    // Drawing: visit walks the visible tree in z-order (children below 0, this node, the others), handing
+    // quads to the render queue; draw adds this node's own quads. The transforms lead to the render target's
+    // pixels: the director starts the walk with the queue's view transform, which maps the scene's points
+    // onto the target.
+    virtual void visit(RenderQueue& queue, const AffineTransform& parentToTarget);
+    virtual void draw(RenderQueue& queue, const AffineTransform& nodeToTarget);
 
-protected:
+  protected:
     void insertChild(Node* child, int zOrder);
     void detachChild(Node* child, bool cleanup);
+    template <class Visit>
+    void forEachChild(Visit visit);
+    static Vec2 farAway();
 
     Vec2 position_;
     Vec2 anchor_;
@@ -166,6 +174,7 @@ protected:
     unsigned arrival_ = 0;  // order of arrival among siblings, for stable ordering
     int tag_ = kInvalidTag;
     bool running_ = false;
+    bool transitionFinished_ = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <climits>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/base/methods.h"
 #include "engine/base/ref.h"
@@ -16,10 +19,13 @@ namespace engine {
 // pending one-shot call keeps the time first set; scheduling and unscheduling from inside a callback are
 // safe; a paused target's timers wait; the target is not retained (its destructor must unschedule).
 class Scheduler {
-public:
+  public:
     static constexpr unsigned kRepeatForever = UINT_MAX;
 
     static Scheduler& shared();
+
+    Scheduler();
+    ~Scheduler();
 
     // interval 0 means every frame; repeat is the number of calls after the first (kRepeatForever: endless).
     void schedule(TickMethod method, Ref* target, float interval, unsigned repeat, float delay, bool paused);
@@ -28,6 +34,8 @@ public:
     }
     void unschedule(TickMethod method, Ref* target);
     void unscheduleAllForTarget(Ref* target);
+    // Every timer of every target; the director's end uses it.
+    void unscheduleAll();
     bool isScheduled(TickMethod method, const Ref* target) const;
 
     void pauseTarget(Ref* target);
@@ -35,6 +43,23 @@ public:
     bool isTargetPaused(const Ref* target) const;
 
     void update(float elapsedSeconds);
+
+  private:
+    struct Timer;
+    struct TargetState {
+        bool paused = false;
+        std::vector<Timer*> timers;
+    };
+
+    Timer* findTimer(TickMethod method, const Ref* target) const;
+    void cancel(Timer* timer);
+    void runTimer(Timer& timer, float elapsedSeconds);
+    void removeCancelledTimers();
+
+    // Timers in the order they were scheduled, which is the order they are called in within a frame.
+    std::vector<std::unique_ptr<Timer>> timers_;
+    std::unordered_map<const Ref*, TargetState> targets_;
+    bool updating_ = false;
 };
 
 }  // namespace engine

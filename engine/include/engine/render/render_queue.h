@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/color.h"
+#include "engine/base/geometry.h"
+#include "engine/base/ref.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+// How a quad's colour meets what is already drawn: normal alpha blending, or added light (sparks, glows).
+enum class BlendMode : std::uint8_t { Normal, Additive };
+
+// One corner of a quad: a position in render-target pixels (y grows downwards), a colour that multiplies
+// the texture (tint, with opacity as alpha) and a texture coordinate in fractions of the texture.
+struct RenderVertex {
+    Vec2 position;
+    Color4B color;
+    Vec2 texCoord;
+};
+
+// A quad's corners in the order the renderer's index pattern expects.
+struct Quad {
+    RenderVertex topLeft, bottomLeft, topRight, bottomRight;
+};
+
+// A rectangle of texture coordinates, (left, top) to (right, bottom), in fractions of the texture. A
+// flipped picture has left > right or top > bottom.
+struct TexCoordRect {
+    float left = 0, top = 0, right = 1, bottom = 1;
+};
+
+// A run of consecutive quads that share texture and blend mode: one draw call.
+struct DrawBatch {
+    RefPtr<Texture2D> texture;  // null: a plain colour
+    BlendMode blend = BlendMode::Normal;
+    std::size_t firstQuad = 0;
+    std::size_t quadCount = 0;
+};
+
+// What one frame draws: the quads of the visited tree in drawing order, cut into batches. Nodes add their
+// quads from draw(); the renderer submits one draw call a batch. The queue keeps the textures of its
+// batches alive, so a frame can be rasterised after the tree has changed (a screenshot taken later).
+class RenderQueue {
+  public:
+    // Starts a frame for a target of `targetPixels`, with the scene's points mapped by `view`.
+    void begin(const AffineTransform& view, Size targetPixels);
+
+    const AffineTransform& viewTransform() const { return view_; }
+    Size targetSize() const { return targetSize_; }
+
+    // The rectangle `rect` of a node's space, under `nodeToTarget`, showing `texCoords` of `texture` (or a
+    // plain colour when `texture` is null). Quads that fall wholly outside the target are left out.
+    void addQuad(Texture2D* texture, BlendMode blend, const AffineTransform& nodeToTarget, const Rect& rect,
+                 const TexCoordRect& texCoords, Color4B color);
+    // A quad whose corners are already in target pixels (particles).
+    void addQuad(Texture2D* texture, BlendMode blend, const Quad& quad);
+
+    const std::vector<RenderVertex>& vertices() const { return vertices_; }
+    const std::vector<DrawBatch>& batches() const { return batches_; }
+    std::size_t quadCount() const { return vertices_.size() / 4; }
+
+  private:
+    bool outsideTarget(const Quad& quad) const;
+    void append(Texture2D* texture, BlendMode blend, const Quad& quad);
+
+    AffineTransform view_;
+    Size targetSize_;
+    std::vector<RenderVertex> vertices_;
+    std::vector<DrawBatch> batches_;
+};
+
+}  // namespace engine

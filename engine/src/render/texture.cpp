@@ -1,0 +1,62 @@
+#include "engine/render/texture.h"
+
+#include <cstring>
+
+#include "engine/base/log.h"
+#include "render/texture_release_hook.h"
+
+namespace engine {
+namespace {
+
+struct ReleaseHook {
+    TextureReleaseHook hook = nullptr;
+    void* context = nullptr;
+};
+
+ReleaseHook& releaseHook() {
+    static ReleaseHook hook;
+    return hook;
+}
+
+}  // namespace
+
+void setTextureReleaseHook(TextureReleaseHook hook, void* context) {
+    releaseHook() = {hook, context};
+}
+
+Texture2D* Texture2D::createWithPixels(const std::uint8_t* rgba, int width, int height) {
+    if (!rgba || width <= 0 || height <= 0) {
+        log("Texture2D: cannot make a texture of %d x %d pixels", width, height);
+        return nullptr;
+    }
+    Image image;
+    image.width = width;
+    image.height = height;
+    image.pixels.assign(rgba, rgba + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    return createWithImage(std::move(image));
+}
+
+Texture2D* Texture2D::createWithImage(Image image) {
+    if (image.empty() || image.pixels.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
+        log("Texture2D: cannot make a texture of %d x %d pixels", image.width, image.height);
+        return nullptr;
+    }
+    return createAutoreleased<Texture2D>(std::move(image));
+}
+
+bool Texture2D::init(Image image) {
+    image_ = std::move(image);
+    return true;
+}
+
+Texture2D::~Texture2D() {
+    const ReleaseHook& hook = releaseHook();
+    if (hook.hook)
+        hook.hook(this, hook.context);
+}
+
+Size Texture2D::getContentSize() const {
+    return {static_cast<float>(image_.width), static_cast<float>(image_.height)};
+}
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+
+class Texture2D;
+
+// The renderer keeps its uploaded copy of each texture; it learns here when a texture goes away, so it can
+// free that copy. One hook at a time: the renderer that is open.
+using TextureReleaseHook = void (*)(const Texture2D* texture, void* context);
+void setTextureReleaseHook(TextureReleaseHook hook, void* context);
+
+}  // namespace engine

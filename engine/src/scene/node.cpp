@@ -1,0 +1,401 @@
+#include "engine/scene/node.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "engine/action/action_manager.h"
+#include "engine/base/log.h"
+#include "engine/schedule/scheduler.h"
+
+namespace engine {
+namespace {
+
+unsigned nextArrival() {
+    static unsigned counter = 0;
+    return ++counter;
+}
+
+bool drawsBefore(const Node* a, const Node* b) {
+    return a->getZOrder() != b->getZOrder() ? a->getZOrder() < b->getZOrder()
+                                            : a->orderOfArrival() < b->orderOfArrival();
+}
+
+std::uint8_t multiply(std::uint8_t a, std::uint8_t b) {
+    return static_cast<std::uint8_t>(a * b / 255);
+}
+
+Color3B multiply(Color3B a, Color3B b) {
+    return {multiply(a.r, b.r), multiply(a.g, b.g), multiply(a.b, b.b)};
+}
+
+}  // namespace
+
+Node* Node::create() {
+    return createAutoreleased<Node>();
+}
+
+Node::Node() = default;
+
+Node::~Node() {
+    for (Node* child : children_) {
+        child->parent_ = nullptr;
+        child->release();
+    }
+    Scheduler::shared().unscheduleAllForTarget(this);
+}
+
+bool Node::init() {
+    return true;
+}
+
+// --- Transform --------------------------------------------------------------------------------------------
+
+void Node::setPosition(Vec2 position) {
+    position_ = position;
+}
+void Node::setAnchorPoint(Vec2 anchor) {
+    anchor_ = anchor;
+}
+void Node::setIgnoreAnchorPointForPosition(bool ignore) {
+    ignoreAnchorPointForPosition_ = ignore;
+}
+void Node::setScale(float scale) {
+    setScale(scale, scale);
+}
+void Node::setScaleX(float scaleX) {
+    scaleX_ = scaleX;
+}
+void Node::setScaleY(float scaleY) {
+    scaleY_ = scaleY;
+}
+void Node::setRotation(float degrees) {
+    rotation_ = degrees;
+}
+void Node::setContentSize(Size size) {
+    contentSize_ = size;
+}
+
+void Node::setScale(float scaleX, float scaleY) {
+    setScaleX(scaleX);
+    setScaleY(scaleY);
+}
+
+Vec2 Node::getAnchorPointInPoints() const {
+    return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
+}
+
+AffineTransform Node::nodeToParentTransform() const {
+    // Scale, then turn clockwise (y grows upwards), both about the anchor.
+    const float radians = rotation_ * std::numbers::pi_v<float> / 180;
+    const float cosine = std::cos(radians);
+    const float sine = std::sin(radians);
+    AffineTransform t{cosine * scaleX_, -sine * scaleX_, sine * scaleY_, cosine * scaleY_, 0, 0};
+    const Vec2 pivot = getAnchorPointInPoints();
+    const Vec2 pivotAt = ignoreAnchorPointForPosition_ ? position_ + pivot : position_;
+    t.tx = pivotAt.x - (t.a * pivot.x + t.c * pivot.y);
+    t.ty = pivotAt.y - (t.b * pivot.x + t.d * pivot.y);
+    return t;
+}
+
+AffineTransform Node::nodeToWorldTransform() const {
+    AffineTransform t = nodeToParentTransform();
+    for (const Node* p = parent_; p; p = p->parent_)
+        t = t.concat(p->nodeToParentTransform());
+    return t;
+}
+
+bool Node::hasInvertibleWorldTransform() const {
+    return nodeToWorldTransform().invertible();
+}
+
+AffineTransform Node::worldToNodeTransform() const {
+    return nodeToWorldTransform().inverse();
+}
+
+Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const {
+    const AffineTransform toWorld = nodeToWorldTransform();
+    if (!toWorld.invertible())
+        return farAway();
+    return toWorld.inverse().apply(worldPoint);
+}
+
+Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const {
+    return nodeToWorldTransform().apply(nodePoint);
+}
+
+Vec2 Node::convertToNodeSpaceAR(Vec2 worldPoint) const {
+    return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
+}
+
+Vec2 Node::convertToWorldSpaceAR(Vec2 nodePoint) const {
+    return convertToWorldSpace(nodePoint + getAnchorPointInPoints());
+}
+
+bool Node::containsWorldPoint(Vec2 worldPoint) const {
+    const AffineTransform toWorld = nodeToWorldTransform();
+    if (!toWorld.invertible())
+        return false;
+    return Rect(Vec2(), contentSize_).containsPoint(toWorld.inverse().apply(worldPoint));
+}
+
+Rect Node::boundingBox() const {
+    return nodeToParentTransform().apply(Rect(Vec2(), contentSize_));
+}
+
+Vec2 Node::farAway() {
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    return {infinity, infinity};
+}
+
+// --- Appearance -------------------------------------------------------------------------------------------
+
+void Node::setVisible(bool visible) {
+    visible_ = visible;
+}
+void Node::setOpacity(std::uint8_t opacity) {
+    opacity_ = opacity;
+}
+void Node::setColor(Color3B color) {
+    color_ = color;
+}
+
+std::uint8_t Node::getDisplayedOpacity() const {
+    std::uint8_t opacity = opacity_;
+    for (const Node* p = parent_; p && p->cascadeOpacity_; p = p->parent_)
+        opacity = multiply(opacity, p->opacity_);
+    return opacity;
+}
+
+Color3B Node::getDisplayedColor() const {
+    Color3B color = color_;
+    for (const Node* p = parent_; p && p->cascadeColor_; p = p->parent_)
+        color = multiply(color, p->color_);
+    return color;
+}
+
+// --- Tree -------------------------------------------------------------------------------------------------
+
+void Node::addChild(Node* child) {
+    addChild(child, 0, kInvalidTag);
+}
+
+void Node::addChild(Node* child, int zOrder) {
+    addChild(child, zOrder, kInvalidTag);
+}
+
+void Node::addChild(Node* child, int zOrder, int tag) {
+    ENGINE_ASSERT(child, "addChild of a null node");
+    if (!child)
+        return;
+    ENGINE_ASSERT(!child->parent_, "addChild of a node that already has a parent");
+    ENGINE_ASSERT(child != this, "addChild of a node to itself");
+    if (child->parent_ || child == this)
+        return;
+    child->retain();
+    child->parent_ = this;
+    child->tag_ = tag;
+    insertChild(child, zOrder);
+    if (running_) {
+        child->onEnter();
+        if (transitionFinished_)
+            child->onEnterTransitionDidFinish();
+    }
+}
+
+void Node::insertChild(Node* child, int zOrder) {
+    child->zOrder_ = zOrder;
+    child->arrival_ = nextArrival();
+    children_.insert(std::upper_bound(children_.begin(), children_.end(), child, drawsBefore), child);
+}
+
+Node* Node::getChildByTag(int tag) const {
+    const auto it =
+        std::find_if(children_.begin(), children_.end(), [tag](Node* c) { return c->tag_ == tag; });
+    return it == children_.end() ? nullptr : *it;
+}
+
+void Node::removeFromParentAndCleanup(bool cleanup) {
+    if (parent_)
+        parent_->removeChild(this, cleanup);
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    if (!child || child->parent_ != this)
+        return;
+    detachChild(child, cleanup);
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) {
+    Node* child = getChildByTag(tag);
+    ENGINE_ASSERT(child, "removeChildByTag: no child with tag %d", tag);
+    if (child)
+        removeChild(child, cleanup);
+}
+
+void Node::removeAllChildren(bool cleanup) {
+    while (!children_.empty())
+        detachChild(children_.back(), cleanup);
+}
+
+void Node::detachChild(Node* child, bool cleanup) {
+    // The child's exit handlers may add or remove children of this node, so find it again afterwards.
+    child->retain();
+    if (running_) {
+        child->onExitTransitionDidStart();
+        child->onExit();
+    }
+    if (cleanup)
+        child->cleanup();
+    const auto it = std::find(children_.begin(), children_.end(), child);
+    if (it != children_.end()) {
+        children_.erase(it);
+        child->parent_ = nullptr;
+        child->release();
+    }
+    child->release();
+}
+
+void Node::reorderChild(Node* child, int zOrder) {
+    if (!child || child->parent_ != this)
+        return;
+    children_.erase(std::find(children_.begin(), children_.end(), child));
+    insertChild(child, zOrder);
+}
+
+// --- Life in the running scene ----------------------------------------------------------------------------
+
+template <class Visit>
+void Node::forEachChild(Visit visit) {
+    // A handler may add or remove children: walk a retained copy and skip those that left meanwhile.
+    std::vector<RefPtr<Node>> snapshot(children_.begin(), children_.end());
+    for (const RefPtr<Node>& child : snapshot) {
+        if (child->parent_ == this)
+            visit(*child);
+    }
+}
+
+void Node::onEnter() {
+    running_ = true;
+    transitionFinished_ = false;
+    resumeSchedulerAndActions();
+    forEachChild([](Node& child) { child.onEnter(); });
+}
+
+void Node::onEnterTransitionDidFinish() {
+    transitionFinished_ = true;
+    forEachChild([](Node& child) { child.onEnterTransitionDidFinish(); });
+}
+
+void Node::onExitTransitionDidStart() {
+    forEachChild([](Node& child) { child.onExitTransitionDidStart(); });
+}
+
+void Node::onExit() {
+    pauseSchedulerAndActions();
+    running_ = false;
+    transitionFinished_ = false;
+    forEachChild([](Node& child) { child.onExit(); });
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    unscheduleAllSelectors();
+    forEachChild([](Node& child) { child.cleanup(); });
+}
+
+// --- Actions ----------------------------------------------------------------------------------------------
+
+Action* Node::runAction(Action* action) {
+    ENGINE_ASSERT(action, "runAction of a null action");
+    if (!action)
+        return nullptr;
+    ActionManager::shared().addAction(action, this, !running_);
+    return action;
+}
+
+void Node::stopAllActions() {
+    ActionManager::shared().removeAllActionsFromTarget(this);
+}
+
+void Node::stopAction(Action* action) {
+    if (action)
+        ActionManager::shared().removeAction(action);
+}
+
+void Node::stopActionByTag(int tag) {
+    ActionManager::shared().removeActionByTag(tag, this);
+}
+
+Action* Node::getActionByTag(int tag) const {
+    return ActionManager::shared().getActionByTag(tag, this);
+}
+
+unsigned Node::numberOfRunningActions() const {
+    return ActionManager::shared().numberOfRunningActionsInTarget(this);
+}
+
+// --- Timers -----------------------------------------------------------------------------------------------
+
+void Node::schedule(TickMethod method) {
+    schedule(method, 0);
+}
+
+void Node::schedule(TickMethod method, float interval) {
+    schedule(method, interval, Scheduler::kRepeatForever, 0);
+}
+
+void Node::schedule(TickMethod method, float interval, unsigned repeat, float delay) {
+    Scheduler::shared().schedule(method, this, interval, repeat, delay, !running_);
+}
+
+void Node::scheduleOnce(TickMethod method, float delay) {
+    schedule(method, 0, 0, delay);
+}
+
+void Node::unschedule(TickMethod method) {
+    Scheduler::shared().unschedule(method, this);
+}
+
+void Node::unscheduleAllSelectors() {
+    Scheduler::shared().unscheduleAllForTarget(this);
+}
+
+void Node::scheduleUpdate() {
+    schedule(engine::method(&Node::update));
+}
+
+void Node::unscheduleUpdate() {
+    unschedule(engine::method(&Node::update));
+}
+
+void Node::update(float) {}
+
+void Node::pauseSchedulerAndActions() {
+    Scheduler::shared().pauseTarget(this);
+    ActionManager::shared().pauseTarget(this);
+}
+
+void Node::resumeSchedulerAndActions() {
+    Scheduler::shared().resumeTarget(this);
+    ActionManager::shared().resumeTarget(this);
+}
+
+// --- Drawing ----------------------------------------------------------------------------------------------
+
+void Node::visit(RenderQueue& queue, const AffineTransform& parentToTarget) {
+    if (!visible_)
+        return;
+    const AffineTransform toTarget = nodeToParentTransform().concat(parentToTarget);
+    std::size_t i = 0;
+    for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i)
+        children_[i]->visit(queue, toTarget);
+    draw(queue, toTarget);
+    for (; i < children_.size(); ++i)
+        children_[i]->visit(queue, toTarget);
+}
+
+void Node::draw(RenderQueue&, const AffineTransform&) {}
+
+}  // namespace engine
