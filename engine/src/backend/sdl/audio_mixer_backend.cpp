@@ -1,0 +1,112 @@
+#include "backend/sdl/audio_mixer_backend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+
+#include "engine/base/log.h"
+
+namespace engine::audio {
+
+struct Clip {
+    Mix_Chunk* chunk;
+};
+
+struct Track {
+    Mix_Music* music;
+};
+
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kOutputChannels = 2;
+constexpr int kBufferFrames = 1024;
+
+int mixerVolume(float volume) {
+    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
+
+class MixerBackend final : public AudioBackend {
+  public:
+    ~MixerBackend() override {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    Clip* loadClip(const std::string& path, std::string& error) override {
+        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+        if (!chunk) {
+            error = Mix_GetError();
+            return nullptr;
+        }
+        return new Clip{chunk};
+    }
+    void freeClip(Clip* clip) override {
+        Mix_FreeChunk(clip->chunk);
+        delete clip;
+    }
+    void play(int channel, Clip* clip, bool loop) override {
+        if (Mix_PlayChannel(channel, clip->chunk, loop ? -1 : 0) < 0) {
+            log("audio: channel %d did not start: %s", channel, Mix_GetError());
+        }
+    }
+    void pause(int channel) override { Mix_Pause(channel); }
+    void resume(int channel) override { Mix_Resume(channel); }
+    void halt(int channel) override { Mix_HaltChannel(channel); }
+    bool isBusy(int channel) const override { return Mix_Playing(channel) != 0; }
+    void setEffectsVolume(float volume) override { Mix_Volume(-1, mixerVolume(volume)); }
+
+    Track* loadTrack(const std::string& path, std::string& error) override {
+        Mix_Music* music = Mix_LoadMUS(path.c_str());
+        if (!music) {
+            error = Mix_GetError();
+            return nullptr;
+        }
+        return new Track{music};
+    }
+    void freeTrack(Track* track) override {
+        Mix_FreeMusic(track->music);
+        delete track;
+    }
+    void playTrack(Track* track, bool loop) override {
+        if (Mix_PlayMusic(track->music, loop ? -1 : 0) < 0) {
+            log("audio: music did not start: %s", Mix_GetError());
+        }
+    }
+    void pauseTrack() override { Mix_PauseMusic(); }
+    void resumeTrack() override { Mix_ResumeMusic(); }
+    void haltTrack() override { Mix_HaltMusic(); }
+    bool isTrackPlaying() const override { return Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0; }
+    void setMusicVolume(float volume) override { Mix_VolumeMusic(mixerVolume(volume)); }
+};
+
+void reportMissingDecoders(int loaded) {
+    if (!(loaded & MIX_INIT_MP3))
+        log("audio: no MP3 decoder: %s", Mix_GetError());
+    if (!(loaded & MIX_INIT_OGG))
+        log("audio: no Ogg Vorbis decoder: %s", Mix_GetError());
+}
+
+}  // namespace
+
+std::unique_ptr<AudioBackend> openMixerBackend(int channels, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    reportMissingDecoders(Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG));
+    if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kOutputChannels, kBufferFrames) != 0) {
+        error = Mix_GetError();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    Mix_AllocateChannels(channels);
+    return std::make_unique<MixerBackend>();
+}
+
+}  // namespace engine::audio

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/log.h"
+
+namespace testing_support {
+
+// Collects the engine's log lines while it lives, keeping standard error quiet.
+class CapturedLog {
+  public:
+    CapturedLog();
+    ~CapturedLog();
+    CapturedLog(const CapturedLog&) = delete;
+    CapturedLog& operator=(const CapturedLog&) = delete;
+
+    const std::vector<std::string>& lines() const { return lines_; }
+    int countContaining(std::string_view text) const;
+
+  private:
+    std::vector<std::string> lines_;
+    int listener_ = 0;
+};
+
+}  // namespace testing_support
