@@ -48,3 +48,45 @@ def stroke(width=OUTLINE_WIDTH, colour=OUTLINE):
 def highlight(cx, cy, rx, ry, opacity=0.35):
     """The soft white sheen every rounded shape carries near its upper left."""
     return f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="#ffffff" opacity="{opacity}"/>'
+
+
+# Shapes: each returns one SVG element. `line` is the outline width; 0 draws none.
+
+def _paint(fill, line, extra):
+    outline = f" {stroke(line)}" if line else ""
+    rest = "".join(f' {key.replace("_", "-")}="{value}"' for key, value in extra.items())
+    return f'fill="{fill}"{outline}{rest}'
+
+
+def circle(cx, cy, r, fill, line=OUTLINE_WIDTH, **extra):
+    return f'<circle cx="{cx}" cy="{cy}" r="{r}" {_paint(fill, line, extra)}/>'
+
+
+def ellipse(cx, cy, rx, ry, fill, line=OUTLINE_WIDTH, **extra):
+    return f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" {_paint(fill, line, extra)}/>'
+
+
+def rect(x, y, width, height, fill, radius=0, line=OUTLINE_WIDTH, **extra):
+    return (f'<rect x="{x}" y="{y}" width="{width}" height="{height}" rx="{radius}" '
+            f'{_paint(fill, line, extra)}/>')
+
+
+def path(d, fill, line=OUTLINE_WIDTH, **extra):
+    return f'<path d="{d}" {_paint(fill, line, extra)}/>'
+
+
+def group(body, transform="", **extra):
+    moved = f' transform="{transform}"' if transform else ""
+    rest = "".join(f' {key.replace("_", "-")}="{value}"' for key, value in extra.items())
+    return f"<g{moved}{rest}>{body}</g>"
+
+
+def write_pictures(pictures):
+    """Writes each picture of {"Name.png": svg document} as Name.svg into the folder named on the command line."""
+    import pathlib
+    import sys
+
+    folder = pathlib.Path(sys.argv[1])
+    folder.mkdir(parents=True, exist_ok=True)
+    for name, document in pictures.items():
+        (folder / name.replace(".png", ".svg")).write_text(document, encoding="utf-8")
