@@ -90,3 +90,13 @@ def write_pictures(pictures):
     folder.mkdir(parents=True, exist_ok=True)
     for name, document in pictures.items():
         (folder / name.replace(".png", ".svg")).write_text(document, encoding="utf-8")
+
+
+def shade(colour, factor):
+    """`colour` darkened (factor below 1) or lightened towards white (factor above 1)."""
+    channels = [int(colour[i:i + 2], 16) for i in (1, 3, 5)]
+    if factor <= 1:
+        channels = [round(c * factor) for c in channels]
+    else:
+        channels = [round(c + (255 - c) * (factor - 1)) for c in channels]
+    return "#" + "".join(f"{min(255, c):02x}" for c in channels)
