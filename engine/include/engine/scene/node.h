@@ -59,7 +59,7 @@ class Node : public Ref {
     Size getContentSize() const { return contentSize_; }
 
     // Appearance. Opacity and tint multiply into the children of nodes that cascade them (menus, menu
-    // items and layers do; plain nodes and sprites do not).
+    // items and plain layers do; colour layers, plain nodes and sprites do not).
     virtual void setVisible(bool visible);
     bool isVisible() const { return visible_; }
     virtual void setOpacity(std::uint8_t opacity);

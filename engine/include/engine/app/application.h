@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// The game's application object: the director calls it at start-up and when the app goes to the background
+// and comes back. One instance at a time; it registers itself on construction.
+class Application {
+  public:
+    Application();
+    virtual ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Null when no application exists.
+    static Application* shared();
+
+    // Called once the director has its view; false stops the run.
+    virtual bool applicationDidFinishLaunching() = 0;
+    virtual void applicationDidEnterBackground() {}
+    virtual void applicationWillEnterForeground() {}
+
+    void setAnimationInterval(double seconds);
+
+    // Starts the game and runs frames until the director ends, or until `frameLimit` frames have run (0:
+    // no limit). In a window the frames keep to the animation interval; headless they run as fast as they
+    // can. Returns the process exit code.
+    int run(std::uint64_t frameLimit = 0);
+
+  private:
+    int viewListener_ = 0;
+};
+
+}  // namespace engine

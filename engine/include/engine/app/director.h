@@ -1,0 +1,163 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/view_event.h"
+#include "engine/app/view_fit.h"
+#include "engine/base/color.h"
+#include "engine/base/geometry.h"
+#include "engine/base/listener_list.h"
+#include "engine/render/image.h"
+#include "engine/render/render_queue.h"
+
+namespace engine {
+
+class Scene;
+namespace backend {
+class RenderTarget;
+}
+
+enum class ResolutionPolicy { FillAndCrop };
+
+// Where the director draws.
+struct ViewOptions {
+    // Headless: SDL's software renderer into a surface in memory, no display needed, virtual time.
+    // Otherwise a resizable window with an accelerated renderer and vsync.
+    bool headless = false;
+    Size frameSize{640, 960};  // pixels
+    std::string title = "Brenvik";
+};
+
+// Runs the scenes: the view and its fit, the stack of scenes, the frame loop and time.
+//
+// One frame (mainLoop), in this order:
+//   1. input: the view's events and the injected ones go to the view-event listeners (touch dispatch);
+//   2. actions: ActionManager::shared().update(dt);
+//   3. timers: Scheduler::shared().update(dt);
+//   4. a scene change asked for since the last frame takes effect;
+//   5. the running scene is visited into the render queue (every frame) and rasterised: always in a
+//      window, headless only when the frame's picture is asked for (saveScreenshot, readPixels);
+//   6. the autorelease pool is drained.
+// Steps 2 and 3 are skipped while paused; nothing but step 1 runs while the animation is stopped. In a
+// window dt is the real time since the last frame; headless (virtual time) every frame lasts exactly the
+// animation interval, so the same input gives the same frames.
+class Director {
+  public:
+    static constexpr double kDefaultAnimationInterval = 1.0 / 60;
+
+    static Director& shared();
+
+    // --- View --------------------------------------------------------------------------------------------
+    // Opens the window or the offscreen target; false, with a log line, when that fails.
+    bool openView(const ViewOptions& options);
+    bool hasView() const;
+    bool isHeadless() const { return headless_; }
+    // The view's size in pixels. Setting it resizes the window or the offscreen target; without a view it
+    // only sets the size the fit is computed for.
+    void setFrameSize(Size pixels);
+    Size getFrameSize() const { return fit_.frame; }
+    void setDesignResolutionSize(Size points, ResolutionPolicy policy);
+    // The size every scene sees: the design size.
+    Size getWinSize() const { return fit_.design; }
+    Size getVisibleSize() const { return fit_.visibleRect().size; }
+    Vec2 getVisibleOrigin() const { return fit_.visibleRect().origin; }
+    const ViewFit& viewFit() const { return fit_; }
+    // A location in view pixels (from the top-left corner) to scene points, and back.
+    Vec2 convertToGL(Vec2 viewLocation) const { return fit_.viewToScene(viewLocation); }
+    Vec2 convertToUI(Vec2 scenePoint) const { return fit_.sceneToView(scenePoint); }
+    void setClearColor(Color4B color) { clearColor_ = color; }
+
+    // --- Scenes ------------------------------------------------------------------------------------------
+    // Changes take effect in the next frame (step 4), except the first scene, which enters at once.
+    void runWithScene(Scene* scene);
+    void replaceScene(Scene* scene);
+    // The running scene stays on the stack, paused, without clean-up.
+    void pushScene(Scene* scene);
+    // Back to the scene below; popping the last scene ends the director.
+    void popScene();
+    void popToRootScene();
+    Scene* getRunningScene() const { return runningScene_.get(); }
+    std::size_t sceneCount() const { return scenes_.size(); }
+    // While a transition runs no touch is dispatched.
+    bool isInTransition() const;
+    bool isSendCleanupToScene() const { return sendCleanupToScene_; }
+
+    // --- Time --------------------------------------------------------------------------------------------
+    void setAnimationInterval(double seconds);
+    double getAnimationInterval() const { return animationInterval_; }
+    void stopAnimation() { animating_ = false; }
+    void startAnimation();
+    bool isAnimating() const { return animating_; }
+    void pause() { paused_ = true; }
+    void resume() { paused_ = false; }
+    bool isPaused() const { return paused_; }
+    float getDeltaTime() const { return deltaTime_; }
+    std::uint64_t getTotalFrames() const { return totalFrames_; }
+    bool isVirtualTime() const { return virtualTime_; }
+    void setVirtualTime(bool virtualTime) { virtualTime_ = virtualTime; }
+    // Ends after the current frame: scenes leave and are cleaned up, actions and timers stop, the caches
+    // are emptied, the pool drained and the view closed.
+    void end() { ending_ = true; }
+    bool hasEnded() const { return ended_; }
+
+    // --- Frames ------------------------------------------------------------------------------------------
+    void mainLoop();
+    // A PNG of the last frame; false, with a log line, when it cannot be written.
+    bool saveScreenshot(const std::string& path);
+    // The last frame's picture.
+    bool readPixels(Image& out);
+    const RenderQueue& lastFrame() const { return queue_; }
+    std::size_t drawCallsLastFrame() const { return queue_.batches().size(); }
+
+    // --- Events ------------------------------------------------------------------------------------------
+    int addViewEventListener(ListenerList<ViewEvent>::Listener listener) {
+        return viewListeners_.add(std::move(listener));
+    }
+    void removeViewEventListener(int id) { viewListeners_.remove(id); }
+    // Delivered in the next frame's input step, after the view's own events.
+    void injectViewEvent(const ViewEvent& event) { injected_.push_back(event); }
+
+    // Ends the director at once and closes the view (the director's end, without waiting for a frame).
+    void purge();
+
+  private:
+    Director();
+    ~Director();
+
+    void processEvents();
+    void handleViewEvent(const ViewEvent& event);
+    void advanceTime();
+    void setNextScene();
+    void drawScene();
+    bool rasterise();
+
+    std::unique_ptr<backend::RenderTarget> target_;
+    bool headless_ = false;
+    ViewFit fit_ = ViewFit::fillAndCrop({320, 480}, {640, 960});
+    Color4B clearColor_{0, 0, 0, 255};
+
+    std::vector<RefPtr<Scene>> scenes_;
+    RefPtr<Scene> runningScene_;
+    RefPtr<Scene> nextScene_;
+    bool sendCleanupToScene_ = false;
+
+    double animationInterval_ = kDefaultAnimationInterval;
+    bool animating_ = true;
+    bool paused_ = false;
+    bool virtualTime_ = true;
+    bool ending_ = false;
+    bool ended_ = false;
+    float deltaTime_ = 0;
+    std::uint64_t totalFrames_ = 0;
+    std::uint64_t lastFrameTicks_ = 0;
+    bool rasterisedLastFrame_ = false;
+
+    RenderQueue queue_;
+    ListenerList<ViewEvent> viewListeners_;
+    std::vector<ViewEvent> injected_;
+};
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/render_queue.h"
+#include "engine/render/texture.h"
+#include "engine/scene/node.h"
+#include "engine/scene/sprite_frame.h"
+
+namespace engine {
+
+// A node that shows a rectangle of a texture, tinted by its colour and faded by its opacity. Its content
+// size is the rectangle's size; its anchor is its centre.
+class Sprite : public Node {
+  public:
+    static Sprite* create();
+    // The whole picture of an image file, through the texture cache. A file that is missing or cannot be
+    // decoded shows the cache's placeholder (see TextureCache); getTexture()->isPlaceholder() tells.
+    static Sprite* create(const std::string& fileName);
+    static Sprite* create(const std::string& fileName, const Rect& rect);
+    static Sprite* createWithTexture(Texture2D* texture);
+    static Sprite* createWithTexture(Texture2D* texture, const Rect& rect);
+    // Null when `frame` is null.
+    static Sprite* createWithSpriteFrame(SpriteFrame* frame);
+    // Null when the sprite-frame cache has no frame of that name.
+    static Sprite* createWithSpriteFrameName(const std::string& frameName);
+
+    Sprite();
+    bool init() override;
+    bool initWithTexture(Texture2D* texture, const Rect& rect);
+    bool initWithSpriteFrame(SpriteFrame* frame);
+
+    // Swaps the texture only: rectangle, position, anchor, scale, rotation, visibility and running actions
+    // stay as they are, so a replacement picture should have the same pixel size.
+    void setTexture(Texture2D* texture);
+    Texture2D* getTexture() const { return texture_.get(); }
+    // The rectangle of the texture shown, in its pixels from the top-left corner; it sets the content size.
+    void setTextureRect(const Rect& rect);
+    const Rect& getTextureRect() const { return textureRect_; }
+
+    // Shows the frame's texture and rectangle.
+    void setDisplayFrame(SpriteFrame* frame);
+    bool isFrameDisplayed(const SpriteFrame* frame) const;
+    // A new frame of what the sprite shows now (autoreleased).
+    SpriteFrame* displayFrame() const;
+
+    void setFlipX(bool flip) { flipX_ = flip; }
+    bool isFlipX() const { return flipX_; }
+    void setFlipY(bool flip) { flipY_ = flip; }
+    bool isFlipY() const { return flipY_; }
+    void setBlendMode(BlendMode mode) { blend_ = mode; }
+    BlendMode getBlendMode() const { return blend_; }
+
+    void draw(RenderQueue& queue, const AffineTransform& nodeToTarget) override;
+
+  private:
+    RefPtr<Texture2D> texture_;
+    Rect textureRect_;
+    bool flipX_ = false;
+    bool flipY_ = false;
+    BlendMode blend_ = BlendMode::Normal;
+};
+
+}  // namespace engine

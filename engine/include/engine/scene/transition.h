@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/base/color.h"
+#include "engine/scene/layer.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+// Leads from the running scene to `incoming` over a duration; hand it to Director::replaceScene or
+// pushScene in place of the incoming scene. The incoming scene enters when the transition starts, so its
+// actions and timers run from the first frame; when the transition ends, the director runs the incoming
+// scene itself and the outgoing one leaves (and, unless it was pushed, is cleaned up).
+class TransitionScene : public Scene {
+  public:
+    bool initWithDuration(float seconds, Scene* incoming);
+    ~TransitionScene() override;
+
+    bool isTransition() const override { return true; }
+    Scene* getInScene() const { return inScene_.get(); }
+    float getDuration() const { return duration_; }
+
+    void onEnter() override;
+    void onExit() override;
+    void cleanup() override;
+    void visit(RenderQueue& queue, const AffineTransform& parentToTarget) override;
+
+  protected:
+    // Progress from 0 to 1, once a frame.
+    virtual void progress(float t) = 0;
+    // Seconds since the transition started.
+    float elapsed() const { return elapsed_; }
+    void showInScene(bool inSceneShown) { inSceneShown_ = inSceneShown; }
+
+  private:
+    void tick(float elapsedSeconds);
+    void finish();
+
+    RefPtr<Scene> inScene_;
+    RefPtr<Scene> outScene_;
+    float duration_ = 0;
+    float elapsed_ = 0;
+    bool inSceneShown_ = false;
+    bool finished_ = false;
+};
+
+// Fades the outgoing scene out to a colour over the first half, and the incoming scene in from it over the
+// second half.
+class TransitionFade : public TransitionScene {
+  public:
+    static TransitionFade* create(float seconds, Scene* incoming, Color3B color = Color3B::black());
+    bool initWithDuration(float seconds, Scene* incoming, Color3B color);
+    ~TransitionFade() override;
+
+    void visit(RenderQueue& queue, const AffineTransform& parentToTarget) override;
+
+  protected:
+    void progress(float t) override;
+
+  private:
+    RefPtr<LayerColor> curtain_;
+};
+
+}  // namespace engine
