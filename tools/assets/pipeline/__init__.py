@@ -1,0 +1,1 @@
+"""The asset pipeline: turns the text sources in assets/ into every file the game loads."""

@@ -1,0 +1,56 @@
+"""`build OUT_DIR`: brings every generated asset in OUT_DIR up to date."""
+
+import argparse
+import os
+import sys
+from pathlib import Path
+
+from . import fonts, pictures
+from .errors import BuildError
+from .jobs import Stamps, run_jobs
+
+KINDS = [pictures, fonts]
+
+
+def parse_arguments(argv):
+    parser = argparse.ArgumentParser(prog="build", description=__doc__)
+    parser.add_argument("out_dir", type=Path, help="the folder the game loads its assets from")
+    parser.add_argument("--work", type=Path, help="intermediate files and stamps (default: OUT_DIR.work)")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count(), help="recipes run at once")
+    parser.add_argument("--verbose", action="store_true", help="name every asset that is remade")
+    return parser.parse_args(argv)
+
+
+def remove_stale(out_dir, produced):
+    """Drops files that no recipe makes any more, so a renamed source leaves no stale copy behind."""
+    for path in sorted(out_dir.iterdir()):
+        if path.is_file() and str(path) not in produced:
+            path.unlink()
+            print(f"assets: removed {path.name}, which no source makes any more")
+
+
+def main(argv=None):
+    arguments = parse_arguments(argv)
+    out_dir = arguments.out_dir.resolve()
+    work_dir = (arguments.work or out_dir.with_name(out_dir.name + ".work")).resolve()
+    out_dir.mkdir(parents=True, exist_ok=True)
+    try:
+        jobs = [job for kind in KINDS for job in kind.jobs(work_dir, out_dir)]
+    except BuildError as error:
+        print(f"assets: {error}", file=sys.stderr)
+        return 1
+    outcome = run_jobs(jobs, Stamps(work_dir / "stamps"), workers=arguments.jobs)
+    if arguments.verbose:
+        for name in sorted(outcome.made):
+            print(f"assets: made {name}")
+    if outcome.failures:
+        for failure in outcome.failures:
+            print(f"assets: FAILED {failure}", file=sys.stderr)
+        print(f"assets: {len(outcome.failures)} asset(s) could not be made", file=sys.stderr)
+        return 1
+    remove_stale(out_dir, outcome.outputs)
+    print(
+        f"assets: {len(outcome.made)} made, {outcome.up_to_date} up to date, "
+        f"in {outcome.seconds:.1f} s ({out_dir})"
+    )
+    return 0
