@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/listener_list.h"
+#include "host/host.h"
+
+namespace brenvik {
+
+// What a call into the host looked like: the Java method's name and its arguments as text.
+struct HostCall {
+    std::string method;
+    std::vector<std::string> arguments;
+};
+
+// The host on the desktop, where there is no Java side: it logs every call ("host call: showMore") and
+// tells its listeners, the launcher's trace among them. Calls through an instance log the getter first.
+class DesktopHost : public Host {
+public:
+    void callStatic(const JavaMethod& method, const std::vector<std::string>& arguments) override;
+    void callOnInstance(const JavaMethod& getter, const JavaMethod& method) override;
+
+    int addCallListener(engine::ListenerList<HostCall>::Listener listener) { return listeners_.add(listener); }
+    void removeCallListener(int id) { listeners_.remove(id); }
+
+private:
+    void record(const HostCall& call);
+
+    engine::ListenerList<HostCall> listeners_;
+};
+
+// The process's desktop host: the one the bridge uses unless another was chosen.
+DesktopHost& desktopHost();
+
+}  // namespace brenvik
