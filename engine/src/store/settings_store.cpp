@@ -1,0 +1,78 @@
+#include "engine/store/settings_store.h"
+
+#include "engine/base/log.h"
+#include "store/atomic_file.h"
+#include "store/settings_file.h"
+
+namespace engine {
+namespace {
+
+ListenerList<StoreEvent>& listeners() {
+    static ListenerList<StoreEvent> list;
+    return list;
+}
+
+}  // namespace
+
+int SettingsStore::addListener(StoreListener listener) {
+    return listeners().add(std::move(listener));
+}
+
+void SettingsStore::removeListener(int id) {
+    listeners().remove(id);
+}
+
+SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)) {
+    store::SettingsFileContent content = store::readSettingsFile(file_);
+    loadResult_ = content.result;
+    values_ = std::move(content.values);
+    if (loadResult_ == LoadResult::Damaged) {
+        log("settings: %s %s; starting from empty settings, the file stays until the next flush",
+            file_.c_str(), content.problem.c_str());
+    }
+}
+
+bool SettingsStore::boolForKey(const std::string& key) const {
+    const auto found = values_.find(key);
+    if (found == values_.end())
+        return false;
+    return std::visit([](auto value) { return value != 0; }, found->second);
+}
+
+int SettingsStore::intForKey(const std::string& key) const {
+    const auto found = values_.find(key);
+    if (found == values_.end())
+        return 0;
+    return std::visit([](auto value) { return static_cast<int>(value); }, found->second);
+}
+
+void SettingsStore::setBool(const std::string& key, bool value) {
+    set(key, value);
+}
+
+void SettingsStore::setInt(const std::string& key, int value) {
+    set(key, value);
+}
+
+void SettingsStore::set(const std::string& key, SettingValue value) {
+    if (!store::isStorableKey(key)) {
+        log("settings: a key with control characters cannot be stored; ignored");
+        return;
+    }
+    values_[key] = value;
+    unflushed_ = true;
+    listeners().notify(StoreEvent{StoreOp::Set, key, value});
+}
+
+bool SettingsStore::flush() {
+    listeners().notify(StoreEvent{StoreOp::Flush, {}, {}});
+    std::string error;
+    if (!store::replaceFileAtomically(file_, store::settingsDocument(values_), error)) {
+        log("settings: cannot write %s: %s", file_.c_str(), error.c_str());
+        return false;
+    }
+    unflushed_ = false;
+    return true;
+}
+
+}  // namespace engine
