@@ -1,0 +1,20 @@
+#pragma once
+
+// Every action of the engine, for code that builds many kinds.
+#include "engine/action/action.h"
+#include "engine/action/action_manager.h"
+#include "engine/action/animate.h"
+#include "engine/action/animation.h"
+#include "engine/action/callback.h"
+#include "engine/action/delay.h"
+#include "engine/action/ease.h"
+#include "engine/action/fade.h"
+#include "engine/action/jump.h"
+#include "engine/action/move.h"
+#include "engine/action/repeat.h"
+#include "engine/action/rotate.h"
+#include "engine/action/scale.h"
+#include "engine/action/sequence.h"
+#include "engine/action/spawn.h"
+#include "engine/action/tint.h"
+#include "engine/action/visibility.h"
