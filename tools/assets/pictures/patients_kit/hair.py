@@ -1,0 +1,111 @@
+"""Hair of the four surgery patients, and the extra piece each of patients 1 and 4 wears under the face.
+
+The hair draws over eyes and eyebrows, so every fringe stays clear of the raised eyebrows. The extra piece
+draws under the face and shows only where it reaches past it: patient 1's winter scarf below the chin,
+patient 4's fluffy white tufts beside the temples.
+"""
+
+import math
+
+import style
+from .sketch import Sketch, ellipse_points
+
+
+def _bumpy(cx, cy, rx, ry, bumps, depth, start=0.0, end=360.0, count_per_bump=4):
+    """Points of a cloud-like outline: an ellipse whose radius swells `bumps` times."""
+    points = []
+    count = bumps * count_per_bump
+    span = end - start
+    for i in range(count + (0 if span >= 360 else 1)):
+        a = start + span * i / count
+        swell = 1 + depth * abs(math.sin(math.radians(a - start) * bumps * 180 / span))
+        r = math.radians(a)
+        points.append((cx + rx * swell * math.cos(r), cy + ry * swell * math.sin(r)))
+    return points
+
+
+def hair(patient, look):
+    return {1: _ginger_quiff, 2: _pigtails, 3: _curl_cloud, 4: _bald_strands}[patient](look)
+
+
+def _ginger_quiff(look):
+    sketch = Sketch()
+    cap = [(176, 330), (172, 230), (200, 150), (270, 100), (350, 84), (430, 86), (520, 110), (585, 170),
+           (604, 250), (600, 330), (578, 300), (560, 215), (520, 200), (470, 188), (430, 198), (400, 184),
+           (360, 198), (320, 186), (280, 200), (240, 200), (210, 230), (196, 310)]
+    sketch.blob(cap, look.hair)
+    quiff = [(330, 100), (350, 40), (400, 16), (455, 28), (430, 50), (470, 62), (430, 90), (380, 96)]
+    sketch.blob(quiff, look.hair)
+    sketch.curve([(300, 140), (350, 118), (410, 120)], look.hair_shade, 7)
+    sketch.curve([(450, 130), (500, 140), (540, 170)], look.hair_shade, 7)
+    return sketch.highlight(270, 130, 40, 16, opacity=0.35)
+
+
+def _pigtails(look):
+    sketch = Sketch()
+    for side in (-1, 1):
+        cx = 388 + side * 250
+        sketch.blob(_bumpy(cx, 262, 66, 76, 6, 0.1), look.hair)
+        sketch.curve([(cx - side * 20, 232), (cx + side * 18, 262), (cx - side * 6, 300)], look.hair_shade, 7)
+        bow_x = 388 + side * 190
+        for wing in (-1, 1):
+            sketch.blob([(bow_x, 190), (bow_x + wing * 44, 160), (bow_x + wing * 50, 200),
+                         (bow_x + wing * 40, 226)], look.accent)
+        sketch.ellipse(bow_x, 194, 14, 14, look.accent)
+        sketch.highlight(bow_x - 28, 180, 10, 6)
+    cap = [(190, 300), (186, 220), (220, 150), (300, 106), (388, 94), (476, 106), (556, 150), (590, 220),
+           (586, 300), (560, 250), (520, 236), (470, 232), (440, 212), (410, 236), (360, 236),
+           (320, 214), (280, 238), (236, 246), (206, 280)]
+    sketch.blob(cap, look.hair)
+    sketch.curve([(300, 130), (388, 112), (476, 130)], look.hair_shade, 7)
+    return sketch.highlight(290, 140, 42, 16, opacity=0.3)
+
+
+def _curl_cloud(look):
+    sketch = Sketch()
+    sketch.blob(_bumpy(388, 150, 250, 128, 11, 0.08, start=160, end=380), look.hair)
+    sketch.blob(_bumpy(388, 140, 230, 118, 9, 0.07), look.hair)
+    for x, y in [(270, 90), (350, 60), (440, 70), (520, 110), (300, 160), (480, 170), (390, 130)]:
+        sketch.curve(ellipse_points(x, y, 16, 12, count=7, start=200, end=500), look.hair_shade, 6)
+    sketch.outlined_curve([(182, 232), (280, 208), (388, 200), (496, 208), (594, 232)], look.accent, 18)
+    return sketch.highlight(300, 80, 50, 18, opacity=0.18)
+
+
+def _bald_strands(look):
+    sketch = Sketch()
+    sketch.outlined_curve([(350, 140), (362, 110), (390, 104), (404, 122), (388, 136), (374, 124)],
+                          look.hair, 8)
+    sketch.outlined_curve([(410, 142), (424, 112), (450, 108)], look.hair, 7)
+    # The hair image is centred low on the head; the strands sit at the top of the bald dome.
+    return sketch
+
+
+def mustachi(patient, look):
+    """The extra piece under the face, for patients 1 and 4."""
+    return {1: _winter_scarf, 4: _side_tufts}[patient](look)
+
+
+def _winter_scarf(look):
+    sketch = Sketch()
+    band = [(226, 660), (300, 700), (402, 716), (504, 700), (578, 660), (590, 720), (520, 776), (402, 792),
+            (284, 776), (214, 720)]
+    sketch.blob(band, look.accent)
+    for x in (270, 340, 410, 480, 545):
+        sketch.curve([(x, 700 + abs(x - 402) * -0.1), (x + 8, 780 - abs(x - 402) * 0.12)], style.PALETTE["cream"], 14)
+    tail = [(470, 740), (540, 760), (560, 880), (500, 900), (480, 800)]
+    sketch.blob(tail, look.accent)
+    for y in (800, 850):
+        sketch.curve([(486 + (y - 800) * 0.1, y), (552, y + 8)], style.PALETTE["cream"], 12)
+    for x in (506, 524, 542):
+        sketch.curve([(x, 896), (x - 2, 916)], look.accent, 7)
+    return sketch
+
+
+def _side_tufts(look):
+    sketch = Sketch()
+    for side in (-1, 1):
+        cx = 386 + side * 212
+        sketch.blob(_bumpy(cx, 318, 52, 78, 5, 0.16, start=90 - side * 90 - 90, end=90 - side * 90 + 270),
+                    look.hair)
+        sketch.curve([(cx + side * 8, 270), (cx + side * 26, 320), (cx + side * 10, 362)], look.hair_shade, 6)
+    return sketch
