@@ -128,6 +128,7 @@ class Director {
     ~Director();
 
     void processEvents();
+    void runFrame();
     void handleViewEvent(const ViewEvent& event);
     void advanceTime();
     void setNextScene();
@@ -153,7 +154,6 @@ class Director {
     float deltaTime_ = 0;
     std::uint64_t totalFrames_ = 0;
     std::uint64_t lastFrameTicks_ = 0;
-    bool rasterisedLastFrame_ = false;
 
     RenderQueue queue_;
     ListenerList<ViewEvent> viewListeners_;

@@ -10,7 +10,7 @@ namespace engine {
 // whoever called new. Factories hand that reference to the autorelease pool, which drops it at the end of
 // the frame unless a parent, a container or a running action has retained the object by then.
 class Ref {
-public:
+  public:
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
     virtual ~Ref();
@@ -22,16 +22,16 @@ public:
     Ref* autorelease();
     unsigned referenceCount() const { return references_; }
 
-protected:
+  protected:
     Ref() = default;
 
-private:
+  private:
     unsigned references_ = 1;
 };
 
 // Collects autoreleased objects and releases them when drained; the director drains it once a frame.
 class AutoreleasePool {
-public:
+  public:
     static AutoreleasePool& shared();
 
     void add(Ref* object);
@@ -40,7 +40,7 @@ public:
     std::size_t size() const { return objects_.size(); }
     bool contains(const Ref* object) const;
 
-private:
+  private:
     std::vector<Ref*> objects_;
 };
 
@@ -56,13 +56,26 @@ T* createAutoreleased(Args&&... args) {
     return object;
 }
 
+// The same for objects with several ways to initialise: `initialise(object)` returns whether it succeeded.
+template <class T, class Initialise>
+T* createAutoreleasedWith(Initialise&& initialise) {
+    T* object = new T();
+    if (!initialise(*object)) {
+        delete object;
+        return nullptr;
+    }
+    object->autorelease();
+    return object;
+}
+
 // Holds one reference for as long as it lives; for engine internals that keep objects.
 template <class T>
 class RefPtr {
-public:
+  public:
     RefPtr() = default;
     RefPtr(T* object) : object_(object) {  // NOLINT: implicit by design, like a raw pointer
-        if (object_) object_->retain();
+        if (object_)
+            object_->retain();
     }
     RefPtr(const RefPtr& other) : RefPtr(other.object_) {}
     RefPtr(RefPtr&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
@@ -72,7 +85,8 @@ public:
         return *this;
     }
     void reset() {
-        if (object_) std::exchange(object_, nullptr)->release();
+        if (object_)
+            std::exchange(object_, nullptr)->release();
     }
     T* get() const { return object_; }
     T* operator->() const { return object_; }
@@ -81,7 +95,7 @@ public:
     bool operator==(const RefPtr& other) const { return object_ == other.object_; }
     bool operator==(const T* other) const { return object_ == other; }
 
-private:
+  private:
     T* object_ = nullptr;
 };
 

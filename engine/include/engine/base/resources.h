@@ -18,7 +18,7 @@ class Resources {
 
     void setSearchDirectories(std::vector<std::string> directories);
     void addSearchDirectory(std::string directory);
-    const std::vector<std::string>& searchDirectories() const;
+    const std::vector<std::string>& searchDirectories() const { return directories_; }
 
     // The path of the first file called `name` in the search directories (a path that exists as given is
     // returned unchanged). A name that is found nowhere gives an empty path and, the first time, the log
@@ -30,10 +30,10 @@ class Resources {
     std::optional<std::string> readFile(std::string_view name);
 
   private:
+    Resources();
     std::string find(std::string_view name) const;
 
     std::vector<std::string> directories_;
-    bool directoriesSet_ = false;
     std::unordered_set<std::string> reportedMissing_;
 };
 

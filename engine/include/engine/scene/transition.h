@@ -6,10 +6,11 @@
 
 namespace engine {
 
-// Leads from the running scene to `incoming` over a duration; hand it to Director::replaceScene or
-// pushScene in place of the incoming scene. The incoming scene enters when the transition starts, so its
-// actions and timers run from the first frame; when the transition ends, the director runs the incoming
-// scene itself and the outgoing one leaves (and, unless it was pushed, is cleaned up).
+// Leads from the scene running when it is made to `incoming` over a duration; hand it to
+// Director::replaceScene or pushScene in place of the incoming scene. The incoming scene enters when the
+// transition starts, so its actions and timers run from the first frame; when the transition ends, the
+// director runs the incoming scene itself and the outgoing one leaves (and, unless it was pushed, is cleaned
+// up).
 class TransitionScene : public Scene {
   public:
     bool initWithDuration(float seconds, Scene* incoming);
@@ -27,8 +28,6 @@ class TransitionScene : public Scene {
   protected:
     // Progress from 0 to 1, once a frame.
     virtual void progress(float t) = 0;
-    // Seconds since the transition started.
-    float elapsed() const { return elapsed_; }
     void showInScene(bool inSceneShown) { inSceneShown_ = inSceneShown; }
 
   private:
@@ -41,6 +40,7 @@ class TransitionScene : public Scene {
     float elapsed_ = 0;
     bool inSceneShown_ = false;
     bool finished_ = false;
+    bool cleanupOutScene_ = false;
 };
 
 // Fades the outgoing scene out to a colour over the first half, and the incoming scene in from it over the
@@ -50,8 +50,6 @@ class TransitionFade : public TransitionScene {
     static TransitionFade* create(float seconds, Scene* incoming, Color3B color = Color3B::black());
     bool initWithDuration(float seconds, Scene* incoming, Color3B color);
     ~TransitionFade() override;
-
-    void visit(RenderQueue& queue, const AffineTransform& parentToTarget) override;
 
   protected:
     void progress(float t) override;

@@ -1,0 +1,288 @@
+#include "engine/app/director.h"
+
+#include <chrono>
+
+#include "backend/video.h"
+#include "engine/action/action_manager.h"
+#include "engine/base/log.h"
+#include "engine/render/texture_cache.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/sprite_frame_cache.h"
+#include "engine/schedule/scheduler.h"
+
+namespace engine {
+namespace {
+
+std::uint64_t nowNanoseconds() {
+    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                          std::chrono::steady_clock::now().time_since_epoch())
+                                          .count());
+}
+
+// A frame that took longer than this (a stall, a debugger) counts as this long.
+constexpr double kLongestFrame = 0.25;
+
+}  // namespace
+
+Director& Director::shared() {
+    // Never destroyed: nodes, textures and the view may outlive any other static object.
+    static Director* director = new Director();
+    return *director;
+}
+
+Director::Director() = default;
+Director::~Director() = default;
+
+// --- View
+// ---------------------------------------------------------------------------------------------------
+
+bool Director::openView(const ViewOptions& options) {
+    std::string error;
+    std::unique_ptr<backend::RenderTarget> target =
+        backend::openRenderTarget({options.headless, options.frameSize, options.title}, error);
+    if (!target) {
+        log("Cannot open the %s view: %s", options.headless ? "offscreen" : "window", error.c_str());
+        return false;
+    }
+    target_ = std::move(target);
+    headless_ = options.headless;
+    virtualTime_ = options.headless;
+    fit_ = ViewFit::fillAndCrop(fit_.design, target_->pixelSize());
+    ending_ = false;
+    ended_ = false;
+    lastFrameTicks_ = nowNanoseconds();
+    return true;
+}
+
+bool Director::hasView() const {
+    return target_ != nullptr;
+}
+
+void Director::setFrameSize(Size pixels) {
+    if (target_) {
+        target_->resize(pixels);
+        pixels = target_->pixelSize();
+    }
+    fit_ = ViewFit::fillAndCrop(fit_.design, pixels);
+}
+
+void Director::setDesignResolutionSize(Size points, ResolutionPolicy) {
+    fit_ = ViewFit::fillAndCrop(points, fit_.frame);
+}
+
+// --- Scenes
+// -------------------------------------------------------------------------------------------------
+
+void Director::runWithScene(Scene* scene) {
+    ENGINE_ASSERT(scene, "runWithScene needs a scene");
+    ENGINE_ASSERT(!runningScene_, "runWithScene while a scene runs; use replaceScene");
+    if (!scene || runningScene_)
+        return;
+    pushScene(scene);
+    setNextScene();
+    startAnimation();
+}
+
+void Director::replaceScene(Scene* scene) {
+    ENGINE_ASSERT(scene, "replaceScene needs a scene");
+    if (!scene)
+        return;
+    if (scenes_.empty()) {
+        runWithScene(scene);
+        return;
+    }
+    sendCleanupToScene_ = true;
+    scenes_.back() = scene;
+    nextScene_ = scene;
+}
+
+void Director::pushScene(Scene* scene) {
+    ENGINE_ASSERT(scene, "pushScene needs a scene");
+    if (!scene)
+        return;
+    sendCleanupToScene_ = false;
+    scenes_.emplace_back(scene);
+    nextScene_ = scene;
+}
+
+void Director::popScene() {
+    if (scenes_.empty())
+        return;
+    scenes_.pop_back();
+    if (scenes_.empty()) {
+        end();
+        return;
+    }
+    sendCleanupToScene_ = true;
+    nextScene_ = scenes_.back();
+}
+
+void Director::popToRootScene() {
+    if (scenes_.size() <= 1)
+        return;
+    // Scenes under the running one left when they were covered; only their clean-up is due.
+    while (scenes_.size() > 1) {
+        RefPtr<Scene> popped = scenes_.back();
+        scenes_.pop_back();
+        if (popped != runningScene_ && !popped->isRunning())
+            popped->cleanup();
+    }
+    sendCleanupToScene_ = true;
+    nextScene_ = scenes_.back();
+}
+
+bool Director::isInTransition() const {
+    return runningScene_ && runningScene_->isTransition();
+}
+
+void Director::setNextScene() {
+    RefPtr<Scene> next = std::move(nextScene_);
+    nextScene_.reset();
+    RefPtr<Scene> previous = runningScene_;
+    // A transition takes the running scene over and lets it leave when it ends.
+    if (previous && (!next->isTransition() || previous->isTransition())) {
+        previous->onExitTransitionDidStart();
+        previous->onExit();
+        if (sendCleanupToScene_)
+            previous->cleanup();
+    }
+    runningScene_ = next;
+    // The incoming scene of a finished transition entered when the transition began.
+    if (!next->isRunning()) {
+        next->onEnter();
+        next->onEnterTransitionDidFinish();
+    }
+}
+
+// --- Time
+// ---------------------------------------------------------------------------------------------------
+
+void Director::setAnimationInterval(double seconds) {
+    if (seconds > 0)
+        animationInterval_ = seconds;
+}
+
+void Director::startAnimation() {
+    if (!animating_)
+        lastFrameTicks_ = nowNanoseconds();
+    animating_ = true;
+}
+
+void Director::advanceTime() {
+    if (virtualTime_) {
+        deltaTime_ = static_cast<float>(animationInterval_);
+        return;
+    }
+    const std::uint64_t now = nowNanoseconds();
+    const double seconds = static_cast<double>(now - lastFrameTicks_) * 1e-9;
+    lastFrameTicks_ = now;
+    deltaTime_ = static_cast<float>(std::min(seconds, kLongestFrame));
+}
+
+// --- Frames
+// -------------------------------------------------------------------------------------------------
+
+void Director::mainLoop() {
+    if (!ended_ && !ending_) {
+        processEvents();
+        if (animating_ && !ending_)
+            runFrame();
+    }
+    if (ending_)
+        purge();
+}
+
+void Director::runFrame() {
+    advanceTime();
+    if (!paused_) {
+        ActionManager::shared().update(deltaTime_);
+        Scheduler::shared().update(deltaTime_);
+    }
+    if (nextScene_)
+        setNextScene();
+    drawScene();
+    AutoreleasePool::shared().drain();
+    ++totalFrames_;
+}
+
+void Director::processEvents() {
+    ViewEvent event;
+    while (target_ && target_->pollEvent(event))
+        handleViewEvent(event);
+    std::vector<ViewEvent> injected;
+    injected.swap(injected_);
+    for (const ViewEvent& e : injected)
+        handleViewEvent(e);
+}
+
+void Director::handleViewEvent(const ViewEvent& event) {
+    if (event.type == ViewEvent::Type::Resized)
+        fit_ = ViewFit::fillAndCrop(fit_.design, event.frameSize);
+    if (event.type == ViewEvent::Type::Quit)
+        end();
+    viewListeners_.notify(event);
+}
+
+void Director::drawScene() {
+    queue_.begin(fit_.sceneToViewTransform(), target_ ? target_->pixelSize() : fit_.frame);
+    if (runningScene_)
+        runningScene_->visit(queue_, queue_.viewTransform());
+    if (target_ && !headless_) {
+        rasterise();
+        target_->present();
+    }
+}
+
+bool Director::rasterise() {
+    if (!target_) {
+        log("There is no view to draw into");
+        return false;
+    }
+    target_->draw(queue_, clearColor_);
+    return true;
+}
+
+bool Director::readPixels(Image& out) {
+    return rasterise() && target_->readPixels(out);
+}
+
+bool Director::saveScreenshot(const std::string& path) {
+    Image picture;
+    if (!readPixels(picture))
+        return false;
+    std::string error;
+    if (!backend::writePng(picture, path, error)) {
+        log("Cannot write the screenshot %s: %s", path.c_str(), error.c_str());
+        return false;
+    }
+    return true;
+}
+
+void Director::purge() {
+    if (runningScene_) {
+        runningScene_->onExitTransitionDidStart();
+        runningScene_->onExit();
+        runningScene_->cleanup();
+    }
+    for (const RefPtr<Scene>& scene : scenes_) {
+        if (scene != runningScene_)
+            scene->cleanup();
+    }
+    runningScene_.reset();
+    nextScene_.reset();
+    scenes_.clear();
+    injected_.clear();
+    ActionManager::shared().removeAllActions();
+    SpriteFrameCache::shared().removeSpriteFrames();
+    TextureCache::shared().removeAllTextures();
+    queue_.begin(AffineTransform::identity(), Size());
+    AutoreleasePool::shared().drain();
+    target_.reset();
+    ending_ = false;
+    ended_ = true;
+    animating_ = true;
+    paused_ = false;
+    totalFrames_ = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,314 @@
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <unordered_map>
+#include <vector>
+
+#include "backend/video.h"
+#include "engine/base/log.h"
+#include "engine/render/texture.h"
+#include "render/texture_release_hook.h"
+
+namespace engine::backend {
+namespace {
+
+static_assert(sizeof(RenderVertex) == sizeof(SDL_Vertex), "vertices go to SDL as they are");
+static_assert(offsetof(RenderVertex, position) == offsetof(SDL_Vertex, position));
+static_assert(offsetof(RenderVertex, color) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(RenderVertex, texCoord) == offsetof(SDL_Vertex, tex_coord));
+
+SDL_BlendMode sdlBlendMode(BlendMode mode) {
+    return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+// Two triangles a quad over the corner order top-left, bottom-left, top-right, bottom-right.
+const int* quadIndices(std::size_t quadCount) {
+    static std::vector<int> indices;
+    for (std::size_t quad = indices.size() / 6; quad < quadCount; ++quad) {
+        const int first = static_cast<int>(quad * 4);
+        indices.insert(indices.end(), {first, first + 1, first + 2, first + 2, first + 1, first + 3});
+    }
+    return indices.data();
+}
+
+// Rasterises with an SDL renderer, into a window or into a surface in memory.
+class SdlRenderTarget final : public RenderTarget {
+  public:
+    ~SdlRenderTarget() override {
+        setTextureReleaseHook(nullptr, nullptr);
+        for (auto& [texture, uploaded] : uploads_)
+            SDL_DestroyTexture(uploaded);
+        if (renderer_)
+            SDL_DestroyRenderer(renderer_);
+        if (surface_)
+            SDL_FreeSurface(surface_);
+        if (window_)
+            SDL_DestroyWindow(window_);
+        if (videoStarted_)
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    bool open(const TargetOptions& options, std::string& error) {
+        const int width = static_cast<int>(options.pixelSize.width);
+        const int height = static_cast<int>(options.pixelSize.height);
+        if (options.headless ? !openSurface(width, height, error)
+                             : !openWindow(width, height, options.title, error)) {
+            return false;
+        }
+        setTextureReleaseHook(&SdlRenderTarget::forget, this);
+        return true;
+    }
+
+    Size pixelSize() const override {
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(renderer_, &width, &height);
+        return {static_cast<float>(width), static_cast<float>(height)};
+    }
+
+    void resize(Size pixels) override {
+        const int width = std::max(1, static_cast<int>(pixels.width));
+        const int height = std::max(1, static_cast<int>(pixels.height));
+        if (window_) {
+            SDL_SetWindowSize(window_, width, height);
+            return;
+        }
+        std::string error;
+        for (auto& [texture, uploaded] : uploads_)
+            SDL_DestroyTexture(uploaded);
+        uploads_.clear();
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+        renderer_ = nullptr;
+        surface_ = nullptr;
+        if (!openSurface(width, height, error))
+            log("Cannot resize the offscreen view: %s", error.c_str());
+    }
+
+    void draw(const RenderQueue& queue, Color4B clear) override {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderClear(renderer_);
+        const RenderVertex* vertices = queue.vertices().data();
+        for (const DrawBatch& batch : queue.batches()) {
+            drawQuads(batch.texture.get(), batch.blend, vertices + batch.firstQuad * 4, batch.quadCount);
+        }
+    }
+
+    void drawQuads(Texture2D* texture, BlendMode blend, const RenderVertex* vertices,
+                   std::size_t quadCount) override {
+        SDL_Texture* uploaded = texture ? upload(*texture) : nullptr;
+        if (texture && !uploaded)
+            return;
+        if (uploaded) {
+            SDL_SetTextureBlendMode(uploaded, sdlBlendMode(blend));
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer_, sdlBlendMode(blend));
+        }
+        SDL_RenderGeometry(renderer_, uploaded, reinterpret_cast<const SDL_Vertex*>(vertices),
+                           static_cast<int>(quadCount * 4), quadIndices(quadCount),
+                           static_cast<int>(quadCount * 6));
+    }
+
+    bool readPixels(Image& out) override {
+        const Size size = pixelSize();
+        out = Image(static_cast<int>(size.width), static_cast<int>(size.height));
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.pixels.data(),
+                                 out.width * 4) != 0) {
+            log("Cannot read the view's pixels: %s", SDL_GetError());
+            return false;
+        }
+        return true;
+    }
+
+    void present() override { SDL_RenderPresent(renderer_); }
+
+    bool pollEvent(ViewEvent& out) override {
+        if (!window_)
+            return false;
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (translate(event, out))
+                return true;
+        }
+        return false;
+    }
+
+  private:
+    bool openSurface(int width, int height, std::string& error) {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
+                                                  SDL_PIXELFORMAT_RGBA32);
+        renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+        if (!renderer_)
+            error = SDL_GetError();
+        return renderer_ != nullptr;
+    }
+
+    bool openWindow(int width, int height, const std::string& title, std::string& error) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            error = SDL_GetError();
+            return false;
+        }
+        videoStarted_ = true;
+        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                   height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window_) {
+            error = SDL_GetError();
+            return false;
+        }
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer_) {
+            log("No accelerated renderer (%s); drawing in software", SDL_GetError());
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (!renderer_)
+            error = SDL_GetError();
+        return renderer_ != nullptr;
+    }
+
+    SDL_Texture* upload(const Texture2D& texture) {
+        const auto found = uploads_.find(&texture);
+        if (found != uploads_.end())
+            return found->second;
+        const Image& image = texture.image();
+        SDL_Texture* uploaded = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                  image.width, image.height);
+        if (!uploaded || SDL_UpdateTexture(uploaded, nullptr, image.pixels.data(), image.width * 4) != 0) {
+            log("Cannot upload a texture of %d x %d pixels: %s", image.width, image.height, SDL_GetError());
+            if (uploaded)
+                SDL_DestroyTexture(uploaded);
+            uploaded = nullptr;
+        } else {
+            SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
+        }
+        uploads_.emplace(&texture, uploaded);
+        return uploaded;
+    }
+
+    static void forget(const Texture2D* texture, void* context) {
+        auto& uploads = static_cast<SdlRenderTarget*>(context)->uploads_;
+        const auto found = uploads.find(texture);
+        if (found == uploads.end())
+            return;
+        if (found->second)
+            SDL_DestroyTexture(found->second);
+        uploads.erase(found);
+    }
+
+    // Window coordinates to the renderer's pixels (they differ on high-density displays).
+    Vec2 toPixels(float x, float y) const {
+        int windowWidth = 1, windowHeight = 1;
+        SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+        const Size pixels = pixelSize();
+        return {x * pixels.width / std::max(windowWidth, 1), y * pixels.height / std::max(windowHeight, 1)};
+    }
+
+    bool translate(const SDL_Event& event, ViewEvent& out) {
+        out = ViewEvent{};
+        switch (event.type) {
+            case SDL_QUIT:
+                out.type = ViewEvent::Type::Quit;
+                return true;
+            case SDL_WINDOWEVENT:
+                return translateWindowEvent(event.window, out);
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID)
+                    return false;
+                out.type = event.type == SDL_MOUSEBUTTONDOWN ? ViewEvent::Type::TouchBegan
+                                                             : ViewEvent::Type::TouchEnded;
+                out.location =
+                    toPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+                return true;
+            case SDL_MOUSEMOTION:
+                if (!(event.motion.state & SDL_BUTTON_LMASK) || event.motion.which == SDL_TOUCH_MOUSEID)
+                    return false;
+                out.type = ViewEvent::Type::TouchMoved;
+                out.location =
+                    toPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+                return true;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP:
+                return translateFinger(event.tfinger, out);
+            case SDL_KEYDOWN:
+                if (event.key.repeat)
+                    return false;
+                if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
+                    out.type = ViewEvent::Type::KeyBack;
+                    return true;
+                }
+                if (event.key.keysym.sym == SDLK_MENU) {
+                    out.type = ViewEvent::Type::KeyMenu;
+                    return true;
+                }
+                return false;
+            default:
+                return false;
+        }
+    }
+
+    bool translateWindowEvent(const SDL_WindowEvent& window, ViewEvent& out) {
+        switch (window.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                out.type = ViewEvent::Type::Resized;
+                out.frameSize = pixelSize();
+                return true;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                minimised_ = true;
+                out.type = ViewEvent::Type::EnterBackground;
+                return true;
+            case SDL_WINDOWEVENT_RESTORED:
+                if (!minimised_)
+                    return false;
+                minimised_ = false;
+                out.type = ViewEvent::Type::EnterForeground;
+                return true;
+            default:
+                return false;
+        }
+    }
+
+    bool translateFinger(const SDL_TouchFingerEvent& finger, ViewEvent& out) {
+        const Size pixels = pixelSize();
+        out.type = finger.type == SDL_FINGERDOWN ? ViewEvent::Type::TouchBegan
+                   : finger.type == SDL_FINGERUP ? ViewEvent::Type::TouchEnded
+                                                 : ViewEvent::Type::TouchMoved;
+        out.touchId = touchIdFor(finger.fingerId);
+        if (finger.type == SDL_FINGERUP)
+            fingers_.erase(finger.fingerId);
+        out.location = {finger.x * pixels.width, finger.y * pixels.height};
+        return true;
+    }
+
+    // Small touch ids for the fingers that are down; touch 0 is the mouse.
+    int touchIdFor(SDL_FingerID finger) {
+        const auto found = fingers_.find(finger);
+        if (found != fingers_.end())
+            return found->second;
+        int id = 1;
+        while (std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& f) { return f.second == id; }))
+            ++id;
+        fingers_.emplace(finger, id);
+        return id;
+    }
+
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool videoStarted_ = false;
+    bool minimised_ = false;
+    std::unordered_map<const Texture2D*, SDL_Texture*> uploads_;
+    std::unordered_map<SDL_FingerID, int> fingers_;
+};
+
+}  // namespace
+
+std::unique_ptr<RenderTarget> openRenderTarget(const TargetOptions& options, std::string& error) {
+    auto target = std::make_unique<SdlRenderTarget>();
+    if (!target->open(options, error))
+        return nullptr;
+    return target;
+}
+
+}  // namespace engine::backend

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/app/view_event.h"
+#include "engine/base/color.h"
+#include "engine/base/geometry.h"
+#include "engine/render/image.h"
+#include "engine/render/render_queue.h"
+
+// The seam between the engine and the platform's pictures: decoding and writing image files, and the render
+// target the director draws into. The engine above this line knows no platform types; each platform
+// implements these declarations in its own folder (backend/sdl/ on the desktop).
+namespace engine::backend {
+
+// Decodes an image file's bytes (PNG, JPEG, ...) into RGBA pixels; false with a reason when it cannot.
+bool decodeImage(const std::string& bytes, Image& out, std::string& error);
+bool writePng(const Image& image, const std::string& path, std::string& error);
+
+struct TargetOptions {
+    // Headless: a software renderer drawing into memory; no display, no events of its own.
+    bool headless = false;
+    Size pixelSize{640, 960};
+    std::string title;
+};
+
+// A window, or an offscreen picture, that rasterises render queues. Textures are uploaded on first use and
+// freed when the Texture2D goes away or the target closes.
+class RenderTarget {
+  public:
+    virtual ~RenderTarget() = default;
+
+    virtual Size pixelSize() const = 0;
+    virtual void resize(Size pixels) = 0;
+    // Clears to `clear` and draws every batch of the queue, one geometry call a batch.
+    virtual void draw(const RenderQueue& queue, Color4B clear) = 0;
+    // Draws `quadCount` quads of ready-made vertices (four a quad, in the queue's corner order) in one call.
+    virtual void drawQuads(Texture2D* texture, BlendMode blend, const RenderVertex* vertices,
+                           std::size_t quadCount) = 0;
+    // What the last draw left in the target.
+    virtual bool readPixels(Image& out) = 0;
+    virtual void present() = 0;
+    // The next event of the view; false when none is waiting.
+    virtual bool pollEvent(ViewEvent& out) = 0;
+};
+
+// Null, with the reason in `error`, when the target cannot be made.
+std::unique_ptr<RenderTarget> openRenderTarget(const TargetOptions& options, std::string& error);
+
+}  // namespace engine::backend

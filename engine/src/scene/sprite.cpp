@@ -1,0 +1,99 @@
+#include "engine/scene/sprite.h"
+
+#include "engine/render/texture_cache.h"
+#include "engine/scene/sprite_frame_cache.h"
+
+namespace engine {
+
+Sprite* Sprite::create() {
+    return createAutoreleased<Sprite>();
+}
+
+Sprite* Sprite::create(const std::string& fileName) {
+    return createWithTexture(TextureCache::shared().addImage(fileName));
+}
+
+Sprite* Sprite::create(const std::string& fileName, const Rect& rect) {
+    return createWithTexture(TextureCache::shared().addImage(fileName), rect);
+}
+
+Sprite* Sprite::createWithTexture(Texture2D* texture) {
+    const Rect whole = texture ? Rect(Vec2(), texture->getContentSize()) : Rect();
+    return createWithTexture(texture, whole);
+}
+
+Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect) {
+    return createAutoreleasedWith<Sprite>(
+        [&](Sprite& sprite) { return sprite.initWithTexture(texture, rect); });
+}
+
+Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
+    if (!frame)
+        return nullptr;
+    return createWithTexture(frame->getTexture(), frame->getRect());
+}
+
+Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName) {
+    return createWithSpriteFrame(SpriteFrameCache::shared().getSpriteFrameByName(frameName));
+}
+
+Sprite::Sprite() {
+    anchor_ = Vec2(0.5f, 0.5f);
+}
+
+bool Sprite::init() {
+    return initWithTexture(nullptr, Rect());
+}
+
+bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect) {
+    texture_ = texture;
+    setTextureRect(rect);
+    return true;
+}
+
+bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
+    if (!frame)
+        return false;
+    return initWithTexture(frame->getTexture(), frame->getRect());
+}
+
+void Sprite::setTexture(Texture2D* texture) {
+    texture_ = texture;
+}
+
+void Sprite::setTextureRect(const Rect& rect) {
+    textureRect_ = rect;
+    setContentSize(rect.size);
+}
+
+void Sprite::setDisplayFrame(SpriteFrame* frame) {
+    if (!frame)
+        return;
+    texture_ = frame->getTexture();
+    setTextureRect(frame->getRect());
+}
+
+bool Sprite::isFrameDisplayed(const SpriteFrame* frame) const {
+    return frame && frame->getTexture() == texture_.get() && frame->getRect() == textureRect_;
+}
+
+SpriteFrame* Sprite::displayFrame() const {
+    return SpriteFrame::create(texture_.get(), textureRect_);
+}
+
+void Sprite::draw(RenderQueue& queue, const AffineTransform& nodeToTarget) {
+    if (!texture_ || textureRect_.size.width <= 0 || textureRect_.size.height <= 0)
+        return;
+    const float width = static_cast<float>(texture_->getPixelsWide());
+    const float height = static_cast<float>(texture_->getPixelsHigh());
+    TexCoordRect texCoords{textureRect_.minX() / width, textureRect_.minY() / height,
+                           textureRect_.maxX() / width, textureRect_.maxY() / height};
+    if (flipX_)
+        std::swap(texCoords.left, texCoords.right);
+    if (flipY_)
+        std::swap(texCoords.top, texCoords.bottom);
+    queue.addQuad(texture_.get(), blend_, nodeToTarget, Rect(Vec2(), contentSize_), texCoords,
+                  Color4B(getDisplayedColor(), getDisplayedOpacity()));
+}
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#include "engine/scene/transition.h"
+
+#include <algorithm>
+
+#include "engine/app/director.h"
+#include "engine/base/log.h"
+
+namespace engine {
+
+bool TransitionScene::initWithDuration(float seconds, Scene* incoming) {
+    ENGINE_ASSERT(incoming, "a transition needs an incoming scene");
+    if (!incoming || !Scene::init())
+        return false;
+    duration_ = std::max(seconds, 0.0f);
+    inScene_ = incoming;
+    outScene_ = Director::shared().getRunningScene();
+    return true;
+}
+
+TransitionScene::~TransitionScene() = default;
+
+void TransitionScene::onEnter() {
+    Scene::onEnter();
+    cleanupOutScene_ = Director::shared().isSendCleanupToScene();
+    if (outScene_)
+        outScene_->onExitTransitionDidStart();
+    inScene_->onEnter();
+    schedule(engine::method(&TransitionScene::tick));
+    progress(0);
+}
+
+void TransitionScene::tick(float elapsedSeconds) {
+    if (finished_)
+        return;
+    elapsed_ += elapsedSeconds;
+    const float t = duration_ > 0 ? std::min(elapsed_ / duration_, 1.0f) : 1.0f;
+    progress(t);
+    if (t >= 1)
+        finish();
+}
+
+void TransitionScene::finish() {
+    finished_ = true;
+    unschedule(engine::method(&TransitionScene::tick));
+    inSceneShown_ = true;
+    if (Director::shared().getRunningScene() == this)
+        Director::shared().replaceScene(inScene_.get());
+}
+
+void TransitionScene::onExit() {
+    Scene::onExit();
+    if (outScene_)
+        outScene_->onExit();
+    if (finished_) {
+        inScene_->onEnterTransitionDidFinish();
+    } else {
+        // Replaced before it finished: the incoming scene never becomes the running one.
+        inScene_->onExit();
+    }
+}
+
+void TransitionScene::cleanup() {
+    Scene::cleanup();
+    if (outScene_ && cleanupOutScene_)
+        outScene_->cleanup();
+    if (!finished_)
+        inScene_->cleanup();
+    outScene_.reset();
+}
+
+void TransitionScene::visit(RenderQueue& queue, const AffineTransform& parentToTarget) {
+    Scene* shown = inSceneShown_ ? inScene_.get() : outScene_.get();
+    if (shown)
+        shown->visit(queue, parentToTarget);
+    Scene::visit(queue, parentToTarget);
+}
+
+TransitionFade* TransitionFade::create(float seconds, Scene* incoming, Color3B color) {
+    return createAutoreleasedWith<TransitionFade>(
+        [&](TransitionFade& fade) { return fade.initWithDuration(seconds, incoming, color); });
+}
+
+bool TransitionFade::initWithDuration(float seconds, Scene* incoming, Color3B color) {
+    if (!TransitionScene::initWithDuration(seconds, incoming))
+        return false;
+    curtain_ = LayerColor::create(Color4B(color, 0));
+    addChild(curtain_.get());
+    return true;
+}
+
+TransitionFade::~TransitionFade() = default;
+
+void TransitionFade::progress(float t) {
+    // Out to the colour over the first half, in from it over the second.
+    const bool secondHalf = t >= 0.5f;
+    showInScene(secondHalf);
+    const float cover = secondHalf ? (1 - t) * 2 : t * 2;
+    curtain_->setOpacity(static_cast<std::uint8_t>(std::clamp(cover, 0.0f, 1.0f) * 255 + 0.5f));
+}
+
+}  // namespace engine
