@@ -1,11 +1,12 @@
 """Face, ears, eyebrows and body of the four surgery patients, drawn on the reference canvas (y down)."""
 
 import style
-from .sketch import Sketch, superellipse_points, ellipse_points
+from .sketch import Sketch, ellipse_points, superellipse_points
 
-# Centre, half width, half height and roundness of each head; the widest line runs through the ears.
-FACES = {1: (388, 425, 206, 272, 2.3), 2: (388, 429, 203, 268, 2.2),
-         3: (388, 404, 205, 292, 2.4), 4: (390, 415, 212, 285, 2.5)}
+# Centre, half width, height above and below the centre, and roundness above and below, of each head; the
+# widest line runs through the ears.
+FACES = {1: (388, 425, 206, 272, 245, 2.2, 2.7), 2: (388, 429, 203, 268, 240, 2.1, 2.4),
+         3: (388, 404, 205, 292, 264, 2.3, 2.8), 4: (390, 415, 212, 285, 264, 2.4, 3.0)}
 EAR_SIZE = (40, 52)
 
 # Nose: centre, half width, half height, and whether it is the grandpa's red one.
@@ -13,12 +14,14 @@ NOSES = {1: (387, 352, 17, 14), 2: (387, 360, 13, 11), 3: (387, 358, 21, 15), 4:
 
 
 def face_outline(patient):
-    cx, cy, rx, ry, power = FACES[patient]
-    return superellipse_points(cx, cy, rx, ry, power)
+    cx, cy, rx, top, bottom, top_power, bottom_power = FACES[patient]
+    upper = [p for p in superellipse_points(cx, cy, rx, top, top_power) if p[1] < cy]
+    lower = [p for p in superellipse_points(cx, cy, rx, bottom, bottom_power) if p[1] >= cy]
+    return sorted(lower, key=lambda p: -p[0]) + sorted(upper, key=lambda p: p[0])
 
 
 def face(patient, look):
-    cx, cy, rx, ry, _ = FACES[patient]
+    cx, cy, rx, ry = FACES[patient][:4]
     sketch = Sketch().blob(face_outline(patient), look.skin)
     if patient == 4:
         sketch.highlight(cx - 70, cy - ry + 60, 60, 28, opacity=0.45)  # the shine on a bald head
@@ -72,7 +75,7 @@ def body(patient, look, centre):
     cx = centre[0]
     sketch = Sketch()
     sketch.polygon([(cx - 62, 600), (cx + 62, 600), (cx + 68, 800), (cx - 68, 800)], look.skin)
-    sketch.ellipse(cx, 712, 62, 26, look.skin_shade, line=0)
+    sketch.ellipse(cx, 676, 62, 30, look.skin_shade, line=0)
     shoulders = [(cx - 250, 1060), (cx - 238, 860), (cx - 190, 790), (cx - 90, 752), (cx, 748),
                  (cx + 90, 752), (cx + 190, 790), (cx + 238, 860), (cx + 250, 1060)]
     sketch.blob(shoulders + [(cx, 1090)], look.shirt)

@@ -52,12 +52,12 @@ def inside(patient, look):
         clipped.ellipse(CENTRE_X + side * 104, 456, 28, 40, "#c9405f", line=style.THIN_OUTLINE_WIDTH)
     clipped.blob([(CENTRE_X - 12, 404), (CENTRE_X + 12, 404), (CENTRE_X + 13, 430), (CENTRE_X, 446),
                   (CENTRE_X - 13, 430)], "#e8677f", line=style.THIN_OUTLINE_WIDTH)
-    tongue = [(228, 540), (270, 496), (330, 472), (388, 466), (446, 472), (506, 496), (548, 540),
+    tongue = [(228, 548), (270, 506), (330, 482), (388, 476), (446, 482), (506, 506), (548, 548),
               (548, 640), (228, 640)]
     clipped.blob(tongue, TONGUE)
-    clipped.curve([(CENTRE_X, 492), (CENTRE_X - 2, 540), (CENTRE_X, 580)], TONGUE_SHADE, 7)
-    clipped.highlight(320, 492, 40, 12, opacity=0.4)
-    clipped.highlight(452, 494, 26, 9, opacity=0.3)
+    clipped.curve([(CENTRE_X, 502), (CENTRE_X - 2, 540), (CENTRE_X, 580)], TONGUE_SHADE, 7)
+    clipped.highlight(318, 504, 38, 11, opacity=0.4)
+    clipped.highlight(454, 506, 24, 8, opacity=0.3)
     sketch.add(f'<g clip-path="url(#{clip_id})">{clipped.markup()}</g>', clipped.box)
     sketch.path(outline, hull, "none")
     return sketch.include(lower_lip(patient))
@@ -68,13 +68,13 @@ def lower_lip(patient):
     outer = _bowl(1.07, 1.16)
     inner = list(reversed(_bowl(0.99, 0.98)))
     sketch = Sketch().polygon(outer + inner, LIP_COLOURS[patient])
-    return sketch.highlight(CENTRE_X - 40, BOWL[1] + BOWL[3] + 16, 46, 7, opacity=0.35)
+    return sketch.highlight(CENTRE_X - 36, BOWL[1] + BOWL[3] + 18, 30, 5, opacity=0.3)
 
 
 def upper_lip(patient, look):
     """char%d_mouth_up.png: a thick smiling upper lip with dimples; on its own it reads as a closed smile."""
     inner = _inner_lip_edge()
-    outer = [(x, y - 22 - 4 * math.sin(math.pi * (x - CORNERS[0]) / (CORNERS[1] - CORNERS[0])) ** 2)
+    outer = [(x, y - 28 - 6 * math.sin(math.pi * (x - CORNERS[0]) / (CORNERS[1] - CORNERS[0])) ** 2)
              for x, y in inner[1:-1]]
     bow = [(x, y + 7 * math.exp(-((x - CENTRE_X) / 22) ** 2)) for x, y in outer]
     left, right = inner[0], inner[-1]
