@@ -57,10 +57,11 @@ def _lid_patch(cx, cy, rim_x, rim_y, lid_edge):
             f"A{rim_x:.1f},{rim_y:.1f} 0 0 0 {cx - rim_x:.1f},{cy:.1f}Z")
 
 
-def eyelid(patient, centre, frame, look, lashes, side):
-    """Eyelid frame `frame` (1 to 15) of the eye whose white is centred on `centre`."""
+def eyelid(patient, centre, frame, look, lashes, side, rim_size=None):
+    """Eyelid frame `frame` (1 to 15) of the eye whose white is centred on `centre`; `rim_size` narrows the
+    skin patch where the whites never grow."""
     rx, ry, _ = EYE_SIZES[patient]
-    rim_x, rim_y = rim(patient)
+    rim_x, rim_y = rim_size or rim(patient)
     cx, cy = centre
     corners = rx + 4
     hull = [(cx - rim_x, cy - rim_y), (cx + rim_x, cy + rim_y)]

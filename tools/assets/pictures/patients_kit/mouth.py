@@ -94,8 +94,8 @@ def _moustache(look):
     sketch = Sketch()
     for side in (-1, 1):
         puff = [(CENTRE_X, 372), (CENTRE_X + side * 50, 360), (CENTRE_X + side * 112, 370),
-                (CENTRE_X + side * 150, 356), (CENTRE_X + side * 172, 330), (CENTRE_X + side * 170, 364),
-                (CENTRE_X + side * 140, 392), (CENTRE_X + side * 80, 406), (CENTRE_X + side * 20, 400)]
+                (CENTRE_X + side * 152, 364), (CENTRE_X + side * 174, 350), (CENTRE_X + side * 168, 380),
+                (CENTRE_X + side * 140, 396), (CENTRE_X + side * 80, 406), (CENTRE_X + side * 20, 400)]
         sketch.blob(puff, look.hair)
         for dx in (40, 80, 118):
             sketch.curve([(CENTRE_X + side * dx, 378), (CENTRE_X + side * (dx + 12), 394)], look.hair_shade, 5)

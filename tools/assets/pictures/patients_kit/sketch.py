@@ -146,6 +146,15 @@ class Sketch:
     def markup(self):
         return "".join(self.elements)
 
+    def transformed(self, scale, dx, dy):
+        """This sketch scaled about the origin by `scale` and then moved by (dx, dy)."""
+        moved = Sketch()
+        moved.definitions = list(self.definitions)
+        box = self.box
+        return moved.add(f'<g transform="translate({_number(dx)} {_number(dy)}) scale({scale:.4f})">'
+                         f'{self.markup()}</g>',
+                         Box(box.x0 * scale + dx, box.y0 * scale + dy, box.x1 * scale + dx, box.y1 * scale + dy))
+
 
 def half_size(box, centre):
     """Half width and half height of the smallest whole-pixel window centred on `centre` that holds `box`."""
