@@ -7,32 +7,11 @@ one soft sheen, and a white pictogram with the soft outline. No button carries w
 import math
 
 import style
+from props_kit.badges import button
+from props_kit.shapes import bold_line
 from style import OUTLINE, PALETTE, circle, group, path, rect
 
 WHITE = PALETTE["white"]
-
-
-def bold_line(d, width, colour=WHITE):
-    """A stroked line with the soft outline around it, for arrows and sound waves."""
-    return (f'<path d="{d}" fill="none" stroke="{OUTLINE}" stroke-width="{width + 2 * style.THIN_OUTLINE_WIDTH}" '
-            f'stroke-linecap="round" stroke-linejoin="round"/>'
-            f'<path d="{d}" fill="none" stroke="{colour}" stroke-width="{width}" '
-            f'stroke-linecap="round" stroke-linejoin="round"/>')
-
-
-def disc(colour):
-    """The button's body in the 100 box: rim, face and sheen."""
-    return (circle(50, 53, 44, style.shade(colour, 0.72))
-            + circle(50, 49, 44, colour)
-            + style.highlight(36, 30, 17, 9))
-
-
-def button(size, colour, icon, height=None):
-    """A picture of `size` pixels (square unless `height`) holding the disc and `icon`, both in the 100 box."""
-    height = height or size
-    scale = size / 100
-    body = group(disc(colour) + icon, f"translate(0 {(height - size) / 2}) scale({scale})")
-    return style.svg(size, height, body)
 
 
 def play_icon():
