@@ -67,6 +67,22 @@ def body(patient, centre_x, chin, hem, feet, waving):
     return sketch
 
 
-def _arm(sketch, look, shoulder, hand):
-    sketch.outlined_curve([shoulder, hand], look.shirt, 22)
-    sketch.ellipse(hand[0], hand[1], 13, 13, look.skin, line=THIN)
+def _arm(sketch, look, shoulder, hand, width=22, line=THIN):
+    sketch.outlined_curve([shoulder, hand], look.shirt, width)
+    sketch.ellipse(hand[0], hand[1], width * 0.6, width * 0.6, look.skin, line=line)
+
+
+def waving_hand(sketch, look, shoulder, hand, width):
+    """A big arm raised to wave, with an open hand and two swish lines."""
+    _arm(sketch, look, shoulder, hand, width, line=style.OUTLINE_WIDTH)
+    r = width * 0.6
+    for i, angle in enumerate((-50, -20, 10)):
+        import math
+        a = math.radians(angle - 90)
+        tip = (hand[0] + 1.6 * r * math.cos(a), hand[1] + 1.6 * r * math.sin(a))
+        sketch.outlined_curve([hand, tip], look.skin, r * 0.55)
+    sketch.ellipse(hand[0], hand[1], r, r, look.skin, line=style.OUTLINE_WIDTH)
+    side = 1 if hand[0] > shoulder[0] else -1
+    for i in range(2):
+        x = hand[0] + side * (r + 16 + 12 * i)
+        sketch.curve([(x, hand[1] - r + 20 * i), (x + side * 8, hand[1] - r + 16 + 20 * i)], width=style.OUTLINE_WIDTH)
