@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -228,16 +227,8 @@ TEST_P(IntervalActionCase, CloneRunsTheSameWayOnAnotherNode) {
     EXPECT_EQ(c.read(*other), c.read(*node_));
 }
 
-std::string caseName(const testing::TestParamInfo<ActionCase>& info) {
-    std::string name = info.param.name;
-    for (char& c : name) {
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    }
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, IntervalActionCase, testing::ValuesIn(kCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Table, IntervalActionCase, testing::ValuesIn(kCases),
+                         action_testing::caseName<ActionCase>);
 
 TEST_F(ActionStage, LastFrameThatOvershootsTheDurationLandsExactlyOnTheTarget) {
     node_->runAction(engine::MoveTo::create(0.31f, {100, 50}));  // 18.6 frames

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,14 +17,16 @@ inline constexpr float kFrame = 1.0f / 60;
 
 // A running node and a frame clock that drives the action manager, as the director's frame would.
 class ActionStage : public testing::Test {
-  protected:
-    ~ActionStage() override { engine::ActionManager::shared().removeAllActions(); }
-
+  public:
+    // A new node (autoreleased) that counts as part of the running scene, so its actions run.
     static engine::Node* runningNode() {
         engine::Node* node = engine::Node::create();
         node->onEnter();
         return node;
     }
+
+  protected:
+    ~ActionStage() override { engine::ActionManager::shared().removeAllActions(); }
 
     void runFrames(int frames, float frameTime = kFrame) {
         for (int i = 0; i < frames; ++i) {
@@ -57,5 +60,16 @@ class CallLog : public engine::Ref {
 
     const int* frame_;
 };
+
+// Names a case of a table by its `name`, in the letters a test name allows.
+template <class Case>
+std::string caseName(const testing::TestParamInfo<Case>& info) {
+    std::string name = info.param.name;
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    }
+    return name;
+}
 
 }  // namespace action_testing
