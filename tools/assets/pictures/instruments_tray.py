@@ -8,16 +8,16 @@ for the fork, centred on (235, 375), falls on the dish's right half.
 import style
 from style import PALETTE, circle, ellipse, path, rect
 
-TRAY_SIZE = (768, 250)
+TRAY_SIZE = (768, 230)
 DISH_SIZE = (300, 150)
 
 
 def tray():
     width, height = TRAY_SIZE
-    rim = rect(4, 14, width - 8, height + 40, PALETTE["ocean"], 48)
-    well = rect(22, 46, width - 44, height, PALETTE["sky"], 36, 4)
-    lip = rect(4, 14, width - 8, 30, style.shade(PALETTE["sky"], 1.35), 15)
-    bubbles = "".join(circle(x, y, r, "#ffffff", 0, opacity="0.35")
+    rim = rect(4, 14, width - 8, height + 40, PALETTE["sky"], 48)
+    well = rect(24, 48, width - 48, height, PALETTE["cream"], 34, 4)
+    lip = rect(4, 14, width - 8, 28, style.shade(PALETTE["sky"], 1.4), 14)
+    bubbles = "".join(circle(x, y, r, PALETTE["sky"], 0, opacity="0.3")
                       for x, y, r in ((60, 120, 10), (84, 150, 6), (230, 210, 12), (520, 110, 8), (545, 140, 5),
                                       (700, 200, 11), (380, 232, 7), (660, 96, 6)))
     return style.svg(width, height, rim + well + bubbles + lip + style.highlight(200, 26, 120, 5, 0.5))

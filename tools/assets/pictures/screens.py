@@ -22,7 +22,7 @@ def room():
     wainscot = rect(-10, 700, width + 20, 340, WAINSCOT, 0) + rect(-10, 690, width + 20, 24, PALETTE["white"], 0, 4)
     floor = rect(-10, 930, width + 20, 120, FLOOR, 0, 4)
     return (rect(0, 0, width, height, WALL, 0, 0) + dots + wainscot + floor
-            + window(28, 90) + shelf(600, 250) + smiling_tooth_frame(600, 470) + ceiling_lamp(384, 0))
+            + window(28, 90) + shelf(600, 250) + plant(70, 700) + ceiling_lamp(384, 0))
 
 
 def window(x, y):
@@ -45,9 +45,12 @@ def shelf(x, y):
     return board + brushes + cup + jar
 
 
-def smiling_tooth_frame(x, y):
-    frame = rect(x, y, 140, 150, PALETTE["sun"], 14) + rect(x + 14, y + 14, 112, 122, PALETTE["white"], 8, 4)
-    return frame + group(tooth(), f"translate({x + 70} {y + 78}) scale(0.5)")
+def plant(x, y):
+    """A potted plant standing on the wainscot's rail at (x, y)."""
+    leaves = "".join(ellipse(x + dx, y - 70 + dy, 18, 42, PALETTE["leaf"], 4, transform=f"rotate({a} {x + dx} {y - 70 + dy})")
+                     for dx, dy, a in ((-26, 10, -35), (26, 10, 35), (0, -14, 0), (-12, 20, -70), (12, 20, 70)))
+    pot = path(f"M{x - 40} {y - 40} L{x + 40} {y - 40} L{x + 30} {y} L{x - 30} {y} Z", PALETTE["orange"])
+    return leaves + pot + rect(x - 46, y - 48, 92, 14, style.shade(PALETTE["orange"], 0.85), 6)
 
 
 def ceiling_lamp(x, y):
