@@ -14,9 +14,11 @@ namespace {
 
 // The text of a Java string; null reads as empty.
 std::string textOf(JNIEnv* env, jstring text) {
-    if (!text) return {};
+    if (!text)
+        return {};
     const char* chars = env->GetStringUTFChars(text, nullptr);
-    if (!chars) return {};
+    if (!chars)
+        return {};
     std::string copy(chars);
     env->ReleaseStringUTFChars(text, chars);
     return copy;
@@ -26,7 +28,7 @@ std::string textOf(JNIEnv* env, jstring text) {
 
 // The host tells the height, in per cent of the window less one, that the scenes are to fill from now on.
 extern "C" JNIEXPORT void JNICALL Java_org_brenvik_throatdoctor_NativeBridge_ScaleMyView(JNIEnv* env, jclass,
-                                                                                        jstring percent) {
+                                                                                         jstring percent) {
     const int n = brenvik::decimalTextToInt(textOf(env, percent));
     engine::log("%d View Scale", n);
     // In float, so that the largest int does not overflow.
@@ -35,12 +37,13 @@ extern "C" JNIEXPORT void JNICALL Java_org_brenvik_throatdoctor_NativeBridge_Sca
 }
 
 extern "C" JNIEXPORT void JNICALL Java_org_brenvik_throatdoctor_NativeBridge_isAdColonyAdAvailable(JNIEnv*,
-                                                                                                  jclass) {
+                                                                                                   jclass) {
     brenvik::showMessageBox("AdColony ad Available", "AdColony ad Available");
     brenvik::storeAdColonyAdAvailable(true);
 }
 
-extern "C" JNIEXPORT void JNICALL Java_org_brenvik_throatdoctor_NativeBridge_AdColonyVideoShown(JNIEnv*, jclass) {
+extern "C" JNIEXPORT void JNICALL Java_org_brenvik_throatdoctor_NativeBridge_AdColonyVideoShown(JNIEnv*,
+                                                                                                jclass) {
     brenvik::showMessageBox("AdColony Video Compelte", "AdColony Video Compelte");
     brenvik::storeAdColonyAdAvailable(false);
 }

@@ -5,7 +5,7 @@
 
 #include "host/renderer_start.h"
 
-extern "C" JNIEXPORT void JNICALL Java_org_brenvik_engine_EngineRenderer_nativeInit(JNIEnv*, jclass, jint width,
-                                                                                   jint height) {
+extern "C" JNIEXPORT void JNICALL Java_org_brenvik_engine_EngineRenderer_nativeInit(JNIEnv*, jclass,
+                                                                                    jint width, jint height) {
     brenvikRendererStart(width, height);
 }

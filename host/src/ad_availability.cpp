@@ -1,14 +1,18 @@
 #include "host/ad_availability.h"
 
+#include "StoredSettingsKeys.h"
+#include "engine/store/settings_store.h"
+
 namespace brenvik {
 
-namespace {
-// Kept in memory until the engine's stored settings are wired in here.
-bool adColonyAdAvailable = false;
-}  // namespace
+bool storedAdColonyAdAvailable() {
+    return engine::SettingsStore::shared().boolForKey(kIsAdColonyAdAvailableKey);
+}
 
-bool storedAdColonyAdAvailable() { return adColonyAdAvailable; }
-
-void storeAdColonyAdAvailable(bool available) { adColonyAdAvailable = available; }
+void storeAdColonyAdAvailable(bool available) {
+    engine::SettingsStore& store = engine::SettingsStore::shared();
+    store.setBool(kIsAdColonyAdAvailableKey, available);
+    store.flush();
+}
 
 }  // namespace brenvik

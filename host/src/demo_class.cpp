@@ -26,11 +26,17 @@ void callOnBannerHolder(const char* name) {
 
 }  // namespace
 
-void demoClass::getInstance() { callHostActivity("getInstance"); }
+void demoClass::getInstance() {
+    callHostActivity("getInstance");
+}
 
-void demoClass::QelPromotion_ShowMoreButton() { callHostActivity("showMore"); }
+void demoClass::QelPromotion_ShowMoreButton() {
+    callHostActivity("showMore");
+}
 
-void demoClass::QelPromotion_HideMoreButton() { callHostActivity("hideMore"); }
+void demoClass::QelPromotion_HideMoreButton() {
+    callHostActivity("hideMore");
+}
 
 void demoClass::QelPromotion_ShowHomeScreenPopup(bool onMainScreen) {
     callHostActivity(onMainScreen ? "mainScreenTrue" : "mainScreenFalse");
@@ -49,17 +55,24 @@ void demoClass::OpenMorePage() {
     currentHost().callStatic({java::kEngineActivityClass, "openMoreApps", kNoArgumentsSignature});
 }
 
-void demoClass::Show_Banner() { callOnBannerHolder("adshow"); }
+void demoClass::Show_Banner() {
+    callOnBannerHolder("adshow");
+}
 
-void demoClass::Hide_Banner() { callOnBannerHolder("adhide"); }
+void demoClass::Hide_Banner() {
+    callOnBannerHolder("adhide");
+}
 
 void demoClass::ShowAdColonyAd() {
     currentHost().callStatic({java::kVideoAdActivityClass, "showAdColonyVideoAd", kNoArgumentsSignature});
 }
 
-bool demoClass::isAdcolonyAdAvailable() { return brenvik::storedAdColonyAdAvailable(); }
+bool demoClass::isAdcolonyAdAvailable() {
+    return brenvik::storedAdColonyAdAvailable();
+}
 
 void demoClass::setMultiTouchOn(bool on) {
-    currentHost().callStatic({java::kSurfaceViewClass, on ? "multitouchon" : "multitouchoff", kOneTextSignature},
-                             {on ? "true" : "false"});
+    currentHost().callStatic(
+        {java::kSurfaceViewClass, on ? "multitouchon" : "multitouchoff", kOneTextSignature},
+        {on ? "true" : "false"});
 }

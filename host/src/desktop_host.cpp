@@ -15,7 +15,8 @@ void DesktopHost::callOnInstance(const JavaMethod& getter, const JavaMethod& met
 
 void DesktopHost::record(const HostCall& call) {
     std::string line = "host call: " + call.method;
-    for (const std::string& argument : call.arguments) line += " \"" + argument + "\"";
+    for (const std::string& argument : call.arguments)
+        line += " \"" + argument + "\"";
     engine::logLine(line);
     listeners_.notify(call);
 }

@@ -8,8 +8,12 @@ namespace {
 Host* chosenHost = nullptr;
 }
 
-void setHost(Host* host) { chosenHost = host; }
+void setHost(Host* host) {
+    chosenHost = host;
+}
 
-Host& currentHost() { return chosenHost ? *chosenHost : desktopHost(); }
+Host& currentHost() {
+    return chosenHost ? *chosenHost : desktopHost();
+}
 
 }  // namespace brenvik

@@ -11,7 +11,7 @@ namespace {
 // The calling thread's JNI environment. A thread that is not attached to the VM is attached for as long
 // as this lives.
 class ThreadEnvironment {
-public:
+  public:
     explicit ThreadEnvironment(JavaVM* vm) : vm_(vm) {
         void* env = nullptr;
         const jint state = vm->GetEnv(&env, JNI_VERSION_1_4);
@@ -22,14 +22,15 @@ public:
         }
     }
     ~ThreadEnvironment() {
-        if (attached_) vm_->DetachCurrentThread();
+        if (attached_)
+            vm_->DetachCurrentThread();
     }
     ThreadEnvironment(const ThreadEnvironment&) = delete;
     ThreadEnvironment& operator=(const ThreadEnvironment&) = delete;
 
     JNIEnv* env() const { return env_; }
 
-private:
+  private:
     jint attach() {
 #ifdef __ANDROID__
         return vm_->AttachCurrentThread(&env_, nullptr);
@@ -45,15 +46,16 @@ private:
 
 // Frees every local reference a call makes, however it ends; the game calls the host every frame.
 class LocalFrame {
-public:
+  public:
     explicit LocalFrame(JNIEnv* env) : env_(env), pushed_(env->PushLocalFrame(8) == JNI_OK) {}
     ~LocalFrame() {
-        if (pushed_) env_->PopLocalFrame(nullptr);
+        if (pushed_)
+            env_->PopLocalFrame(nullptr);
     }
     LocalFrame(const LocalFrame&) = delete;
     LocalFrame& operator=(const LocalFrame&) = delete;
 
-private:
+  private:
     JNIEnv* env_;
     bool pushed_;
 };
@@ -88,14 +90,17 @@ ResolvedMethod resolve(JNIEnv* env, const JavaMethod& method, bool isStatic) {
 
 // A Java exception thrown by the host's method ends there: it is described in the log and cleared.
 bool threwException(JNIEnv* env, const JavaMethod& method) {
-    if (!env->ExceptionCheck()) return false;
+    if (!env->ExceptionCheck())
+        return false;
     engine::log("host call failed: %s.%s %s threw", method.classPath, method.name, method.signature);
     env->ExceptionDescribe();
     env->ExceptionClear();
     return true;
 }
 
-bool answersObject(const JavaMethod& method) { return std::string_view(method.signature).ends_with(';'); }
+bool answersObject(const JavaMethod& method) {
+    return std::string_view(method.signature).ends_with(';');
+}
 
 // Calls a static method, or an instance method when there is an instance; the answer is dropped.
 void invoke(JNIEnv* env, const ResolvedMethod& resolved, jobject instance, const JavaMethod& method,
@@ -122,9 +127,11 @@ void JniHost::callStatic(const JavaMethod& method, const std::vector<std::string
     }
     LocalFrame frame(env);
     const ResolvedMethod resolved = resolve(env, method, true);
-    if (!resolved.id) return;
+    if (!resolved.id)
+        return;
     std::vector<jvalue> values(arguments.size());
-    for (std::size_t i = 0; i < arguments.size(); ++i) values[i].l = env->NewStringUTF(arguments[i].c_str());
+    for (std::size_t i = 0; i < arguments.size(); ++i)
+        values[i].l = env->NewStringUTF(arguments[i].c_str());
     invoke(env, resolved, nullptr, method, values.data());
     threwException(env, method);
 }
@@ -138,16 +145,19 @@ void JniHost::callOnInstance(const JavaMethod& getter, const JavaMethod& method)
     }
     LocalFrame frame(env);
     const ResolvedMethod resolvedGetter = resolve(env, getter, true);
-    if (!resolvedGetter.id) return;
+    if (!resolvedGetter.id)
+        return;
     const jobject instance =
         env->CallStaticObjectMethodA(resolvedGetter.javaClass, resolvedGetter.id, nullptr);
-    if (threwException(env, getter)) return;
+    if (threwException(env, getter))
+        return;
     if (!instance) {
         logSkipped(method, "null instance for");
         return;
     }
     const ResolvedMethod resolved = resolve(env, method, false);
-    if (!resolved.id) return;
+    if (!resolved.id)
+        return;
     invoke(env, resolved, instance, method, nullptr);
     threwException(env, method);
 }

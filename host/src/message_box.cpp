@@ -4,6 +4,8 @@
 
 namespace brenvik {
 
-void showMessageBox(const char* text, const char* title) { engine::log("message box \"%s\": %s", title, text); }
+void showMessageBox(const char* text, const char* title) {
+    engine::log("message box \"%s\": %s", title, text);
+}
 
 }  // namespace brenvik

@@ -8,7 +8,9 @@ namespace {
 RendererClient* registeredClient = nullptr;
 }
 
-void setRendererClient(RendererClient* client) { registeredClient = client; }
+void setRendererClient(RendererClient* client) {
+    registeredClient = client;
+}
 
 }  // namespace brenvik
 

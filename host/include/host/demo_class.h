@@ -3,7 +3,7 @@
 // The game's calls into the host application: promotion, more-games button and page, ads, the language.
 // Each is resolved to a Java method when it is made, and skipped when the host lacks it.
 class demoClass {
-public:
+  public:
     static void getInstance();
     static void QelPromotion_ShowMoreButton();
     static void QelPromotion_HideMoreButton();

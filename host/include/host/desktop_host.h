@@ -12,19 +12,23 @@ namespace brenvik {
 struct HostCall {
     std::string method;
     std::vector<std::string> arguments;
+
+    bool operator==(const HostCall&) const = default;
 };
 
 // The host on the desktop, where there is no Java side: it logs every call ("host call: showMore") and
 // tells its listeners, the launcher's trace among them. Calls through an instance log the getter first.
 class DesktopHost : public Host {
-public:
+  public:
     void callStatic(const JavaMethod& method, const std::vector<std::string>& arguments) override;
     void callOnInstance(const JavaMethod& getter, const JavaMethod& method) override;
 
-    int addCallListener(engine::ListenerList<HostCall>::Listener listener) { return listeners_.add(listener); }
+    int addCallListener(engine::ListenerList<HostCall>::Listener listener) {
+        return listeners_.add(listener);
+    }
     void removeCallListener(int id) { listeners_.remove(id); }
 
-private:
+  private:
     void record(const HostCall& call);
 
     engine::ListenerList<HostCall> listeners_;

@@ -15,7 +15,7 @@ struct JavaMethod {
 // The other side of the bridge: the Java host application on Android, a stand-in on the desktop. The
 // game's calls arrive here already resolved to Java methods; the arguments are all Java strings.
 class Host {
-public:
+  public:
     virtual ~Host() = default;
 
     // Calls a static method. A method that cannot be found is skipped.

@@ -28,10 +28,12 @@ inline constexpr const char* kRendererClass = "org/brenvik/engine/EngineRenderer
 
 // Guards the class paths against drifting out of their packages.
 consteval bool isInPackage(std::string_view classPath, std::string_view package) {
-    if (classPath.size() <= package.size() || classPath[package.size()] != '/') return false;
+    if (classPath.size() <= package.size() || classPath[package.size()] != '/')
+        return false;
     for (std::size_t i = 0; i < package.size(); ++i) {
         const char expected = package[i] == '.' ? '/' : package[i];
-        if (classPath[i] != expected) return false;
+        if (classPath[i] != expected)
+            return false;
     }
     return true;
 }

@@ -10,13 +10,13 @@ namespace brenvik {
 // moment it is made; a lookup that fails clears the pending Java exception, logs the class, method and
 // signature, and skips the call. A thread that is not attached to the VM is attached for the call.
 class JniHost : public Host {
-public:
+  public:
     explicit JniHost(JavaVM* vm) : vm_(vm) {}
 
     void callStatic(const JavaMethod& method, const std::vector<std::string>& arguments) override;
     void callOnInstance(const JavaMethod& getter, const JavaMethod& method) override;
 
-private:
+  private:
     JavaVM* vm_;
 };
 

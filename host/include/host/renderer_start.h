@@ -5,7 +5,7 @@ namespace brenvik {
 // What the game does when the host's renderer starts. The first start of the process creates the
 // application; a later one (the surface was re-created) rebuilds only the graphics state.
 class RendererClient {
-public:
+  public:
     virtual ~RendererClient() = default;
 
     // Whether the director already has its view, that is whether the application has started.

@@ -1,0 +1,8 @@
+package org.brenvik.engine;
+
+/** The engine's renderer: tells the game that the rendering surface was created. */
+public final class EngineRenderer {
+    private EngineRenderer() {}
+
+    public static native void nativeInit(int width, int height);
+}
