@@ -5,8 +5,9 @@ import subprocess
 from .errors import BuildError
 
 
-def run(args, making, stdin=None, cwd=None):
-    """Runs `args`; on failure raises a BuildError that names `making` and shows the tool's own words."""
+def run(args, making, stdin=None, cwd=None, binary=False):
+    """Runs `args` and returns what it printed (bytes if `binary`); on failure raises a BuildError that names
+    `making` and shows the tool's own words."""
     try:
         done = subprocess.run(
             [str(a) for a in args],
@@ -20,4 +21,4 @@ def run(args, making, stdin=None, cwd=None):
     if done.returncode != 0:
         said = (done.stderr or done.stdout or b"").decode(errors="replace").strip()
         raise BuildError(f"{making}: {args[0]} failed (exit {done.returncode}): {said}")
-    return done.stdout.decode(errors="replace")
+    return done.stdout if binary else done.stdout.decode(errors="replace")

@@ -5,11 +5,11 @@ import os
 import sys
 from pathlib import Path
 
-from . import fonts, pictures
+from . import effects, fonts, music, pictures, voices
 from .errors import BuildError
 from .jobs import Stamps, run_jobs
 
-KINDS = [pictures, fonts]
+KINDS = [pictures, fonts, voices, effects, music]
 
 
 def parse_arguments(argv):
