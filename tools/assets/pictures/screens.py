@@ -7,9 +7,10 @@ Backdrops are flat fills in a few large shapes so that they stay small on disk.
 import math
 
 import style
+from props_kit.frame import CANVAS
+from props_kit.mascot import head_mirror, tooth
 from style import PALETTE, circle, ellipse, group, path, rect
 
-CANVAS = (768, 1024)
 WALL, WALL_DOTS, WAINSCOT, FLOOR = "#dff4ee", "#c8ece2", "#9fd8f0", "#f6d7a7"
 PURPLE_DIM = "#2b1a33"
 
@@ -60,19 +61,6 @@ def ceiling_lamp(x, y):
     return cord + shade + bulb
 
 
-def tooth(face=True):
-    """A friendly tooth of about 160 by 180 units centred on the origin."""
-    body = path("M-70 -50 Q-70 -90 -30 -88 Q0 -84 30 -88 Q70 -90 70 -50 Q72 0 50 40 Q40 90 22 90 "
-                "Q8 90 4 50 Q0 32 -4 50 Q-8 90 -22 90 Q-40 90 -50 40 Q-72 0 -70 -50 Z", PALETTE["white"], 6)
-    shine = style.highlight(-36, -56, 16, 10, 0.6)
-    if not face:
-        return body + shine
-    eyes = "".join(circle(x, -22, 9, style.OUTLINE, 0) + circle(x + 3, -26, 3, PALETTE["white"], 0) for x in (-24, 24))
-    smile = path("M-22 6 Q0 28 22 6", "none", 6)
-    cheeks = "".join(ellipse(x, 4, 10, 6, PALETTE["pink"], 0, opacity="0.8") for x in (-44, 44))
-    return body + shine + cheeks + eyes + smile
-
-
 def chair():
     """The dentist's chair behind the patient: the picture is centred on (378, 141), the back rises to 420."""
     width, height = 700, 560
@@ -116,12 +104,6 @@ def title_backdrop(width, height, centre_y):
 def splash(width, height):
     mascot = group(tooth() + head_mirror(), f"translate({width / 2} {height * 0.4}) scale(1.9)")
     return style.svg(width, height, title_backdrop(width, height, height * 0.4) + mascot)
-
-
-def head_mirror():
-    band = path("M-66 -70 Q0 -120 66 -70", "none", 8)
-    mirror = circle(0, -104, 24, PALETTE["steel"], 5) + circle(0, -104, 12, "#d9f3ff", 3)
-    return band + mirror
 
 
 def cover(width, height, colour, opacity):

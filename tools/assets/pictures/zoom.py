@@ -10,7 +10,7 @@ window's radius converted to reference units on each axis.
 
 import style
 from props_kit.shapes import hose
-from screens import CANVAS
+from props_kit.frame import CANVAS
 from style import OUTLINE, PALETTE, circle, ellipse, group, path, rect
 
 DESIGN_WINDOW = (320, 480)

@@ -2,6 +2,8 @@
 
 import style
 
+CANVAS = (768, 1024)  # the reference canvas every position is written on
+
 
 class Frame:
     """A picture of `width` by `height` whose anchor (fractions, y up) is held by the finger or placed."""
