@@ -115,6 +115,8 @@ def pictures():
     return {
         "PlayAreBg.png": style.svg(width, height, room()),
         "PlayAreChair.png": chair(),
+        # unscaled on the tall screen: the same room squeezed into its 320 by 568 points
+        "PlayAreBg_I5.png": style.svg(320, 568, group(room(), f"scale({320 / width:.5f} {568 / height:.5f})")),
         "ShareBg.png": style.svg(width, height, title_backdrop(width, height, 404)),
         "splash.png": splash(width, height),
         # drawn at nine tenths of the usual width, so 854 wide to cover the window
