@@ -130,8 +130,14 @@ void JniHost::callStatic(const JavaMethod& method, const std::vector<std::string
     if (!resolved.id)
         return;
     std::vector<jvalue> values(arguments.size());
-    for (std::size_t i = 0; i < arguments.size(); ++i)
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
         values[i].l = env->NewStringUTF(arguments[i].c_str());
+        if (!values[i].l) {
+            env->ExceptionClear();
+            logSkipped(method, "no memory for the arguments of");
+            return;
+        }
+    }
     invoke(env, resolved, nullptr, method, values.data());
     threwException(env, method);
 }

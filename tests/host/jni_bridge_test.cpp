@@ -229,11 +229,11 @@ TEST_F(JniBridgeWithFullHost, TheRendererStartEntryHandsOnTheSurfaceSize) {
     EXPECT_TRUE(run->of("nativeInit=640x960").loggedContaining("640x960"));
 }
 
-TEST(JniBridgeWithOlderHost, ACallTheHostLacksIsSkippedWithALogLineAndLaterCallsStillArrive) {
+TEST(JniBridgeWithOlderHost, ACallTheHostLacksOrFailsIsLoggedAndLaterCallsStillArrive) {
     const ScratchFolder dataHome;
-    const JvmRun run =
-        runJvm(BRENVIK_TEST_HOST_PARTIAL_JAR, dataHome.path().string(),
-               {"QelPromotion_HideMoreButton", "ShowAdColonyAd", "Show_Banner", "getInstance"});
+    const JvmRun run = runJvm(BRENVIK_TEST_HOST_PARTIAL_JAR, dataHome.path().string(),
+                              {"QelPromotion_HideMoreButton", "ShowAdColonyAd", "Show_Banner",
+                               "QelPromotion_ShowMoreButton", "getInstance"});
     expectCleanRun(run);
     const Outcome& lackingMethod = run.of("QelPromotion_HideMoreButton");
     EXPECT_TRUE(lackingMethod.calls.empty());
@@ -244,7 +244,11 @@ TEST(JniBridgeWithOlderHost, ACallTheHostLacksIsSkippedWithALogLineAndLaterCalls
     EXPECT_TRUE(lackingClass.calls.empty());
     EXPECT_TRUE(lackingClass.logged(
         "host call skipped: no class for org/brenvik/throatdoctor/VideoAdActivity.showAdColonyVideoAd ()V"));
-    EXPECT_TRUE(run.of("Show_Banner").loggedContaining("getAd"));
+    EXPECT_TRUE(run.of("Show_Banner").loggedContaining("HostActivity.getAd"));
+    EXPECT_TRUE(run.of("QelPromotion_ShowMoreButton")
+                    .logged("host call failed: org/brenvik/throatdoctor/HostActivity.showMore "
+                            "()Lorg/brenvik/throatdoctor/HostActivity; threw"));
+    EXPECT_NE(run.child.standardError.find("the more-games button is not ready"), std::string::npos);
     EXPECT_EQ(run.of("getInstance").calls, std::vector<std::string>{"getInstance"});
 }
 

@@ -20,6 +20,7 @@ struct HostCall {
 // tells its listeners, the launcher's trace among them. Calls through an instance log the getter first.
 class DesktopHost : public Host {
   public:
+    using Host::callStatic;
     void callStatic(const JavaMethod& method, const std::vector<std::string>& arguments) override;
     void callOnInstance(const JavaMethod& getter, const JavaMethod& method) override;
 

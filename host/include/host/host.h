@@ -13,7 +13,8 @@ struct JavaMethod {
 };
 
 // The other side of the bridge: the Java host application on Android, a stand-in on the desktop. The
-// game's calls arrive here already resolved to Java methods; the arguments are all Java strings.
+// game's calls arrive here already resolved to Java methods; their arguments are all Java strings, short
+// ASCII texts such as numbers and flags.
 class Host {
   public:
     virtual ~Host() = default;

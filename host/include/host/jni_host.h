@@ -13,6 +13,7 @@ class JniHost : public Host {
   public:
     explicit JniHost(JavaVM* vm) : vm_(vm) {}
 
+    using Host::callStatic;
     void callStatic(const JavaMethod& method, const std::vector<std::string>& arguments) override;
     void callOnInstance(const JavaMethod& getter, const JavaMethod& method) override;
 
