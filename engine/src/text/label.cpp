@@ -1,0 +1,102 @@
+#include "engine/text/label.h"
+
+#include "engine/app/director.h"
+#include "engine/render/image.h"
+#include "text/text_renderer.h"
+
+namespace engine {
+namespace {
+
+float screenDensity() {
+    return Director::shared().viewFit().scale;
+}
+
+// White glyphs, so that the node's colour tints them; the coverage becomes the alpha.
+Texture2D* textureOf(const text::Coverage& coverage) {
+    Image image(coverage.width, coverage.height, Color4B(255, 255, 255, 0));
+    for (std::size_t i = 0; i < coverage.alpha.size(); ++i)
+        image.pixels[i * 4 + 3] = coverage.alpha[i];
+    return Texture2D::createWithImage(std::move(image));
+}
+
+}  // namespace
+
+Label* Label::create(const std::string& text, const std::string& fontName, float fontSize) {
+    return create(text, fontName, fontSize, Size(), TextAlignment::Center);
+}
+
+Label* Label::create(const std::string& text, const std::string& fontName, float fontSize, Size dimensions,
+                     TextAlignment alignment) {
+    return createAutoreleased<Label>(text, fontName, fontSize, dimensions, alignment);
+}
+
+Label::Label() = default;
+
+bool Label::init(const std::string& text, const std::string& fontName, float fontSize, Size dimensions,
+                 TextAlignment alignment) {
+    if (!Sprite::init())
+        return false;
+    text_ = text;
+    fontName_ = fontName;
+    fontSize_ = fontSize;
+    dimensions_ = dimensions;
+    alignment_ = alignment;
+    rasterise();
+    return true;
+}
+
+void Label::setString(const std::string& text) {
+    if (text == text_)
+        return;
+    text_ = text;
+    rasterise();
+}
+
+void Label::setFontName(const std::string& fontName) {
+    if (fontName == fontName_)
+        return;
+    fontName_ = fontName;
+    rasterise();
+}
+
+void Label::setFontSize(float fontSize) {
+    if (fontSize == fontSize_)
+        return;
+    fontSize_ = fontSize;
+    rasterise();
+}
+
+void Label::setDimensions(Size dimensions) {
+    if (dimensions == dimensions_)
+        return;
+    dimensions_ = dimensions;
+    rasterise();
+}
+
+void Label::setHorizontalAlignment(TextAlignment alignment) {
+    if (alignment == alignment_)
+        return;
+    alignment_ = alignment;
+    rasterise();
+}
+
+void Label::draw(RenderQueue& queue, const AffineTransform& nodeToTarget) {
+    if (screenDensity() != pixelsPerPoint_)
+        rasterise();
+    Sprite::draw(queue, nodeToTarget);
+}
+
+void Label::rasterise() {
+    pixelsPerPoint_ = screenDensity();
+    const text::RenderedText rendered =
+        text::renderText({text_, fontName_, fontSize_, dimensions_, alignment_, pixelsPerPoint_});
+    lineCount_ = rendered.lineCount;
+    Texture2D* texture = rendered.coverage.empty() ? nullptr : textureOf(rendered.coverage);
+    setTexture(texture);
+    const Size pixels = texture ? texture->getContentSize() : Size();
+    setTextureRect(Rect(Vec2(), pixels));
+    // The picture holds pixels; the node measures points.
+    setContentSize(rendered.sizeInPoints);
+}
+
+}  // namespace engine
