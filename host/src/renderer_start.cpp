@@ -1,28 +1,45 @@
 #include "host/renderer_start.h"
 
+#include "engine/app/director.h"
 #include "engine/base/log.h"
+#include "engine/base/notification_center.h"
 
 namespace brenvik {
 
 namespace {
-RendererClient* registeredClient = nullptr;
+
+ApplicationStarter& registeredStarter() {
+    static ApplicationStarter starter;
+    return starter;
 }
 
-void setRendererClient(RendererClient* client) {
-    registeredClient = client;
+void startApplication(int width, int height) {
+    engine::Director::shared().setFrameSize({static_cast<float>(width), static_cast<float>(height)});
+    if (!registeredStarter()) {
+        engine::log("renderer start %dx%d: no game is registered to start", width, height);
+        return;
+    }
+    registeredStarter()();
+}
+
+// The engine's renderer keeps no graphics state that a new surface would invalidate; the scenes only hear
+// that the app is back.
+void resumeOnNewSurface() {
+    engine::NotificationCenter::shared().postNotification("event_come_to_foreground");
+}
+
+}  // namespace
+
+void setApplicationStarter(ApplicationStarter starter) {
+    registeredStarter() = std::move(starter);
 }
 
 }  // namespace brenvik
 
 void brenvikRendererStart(int width, int height) {
-    using brenvik::registeredClient;
-    if (!registeredClient) {
-        engine::log("renderer start %dx%d: no game is registered to start", width, height);
-        return;
-    }
-    if (registeredClient->hasView()) {
-        registeredClient->restoreGraphics();
+    if (engine::Director::shared().hasView()) {
+        brenvik::resumeOnNewSurface();
     } else {
-        registeredClient->startApplication(width, height);
+        brenvik::startApplication(width, height);
     }
 }

@@ -1,44 +1,59 @@
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include "captured_log.h"
+#include "engine/app/director.h"
+#include "engine/base/notification_center.h"
+#include "engine/base/ref.h"
+#include "headless_director.h"
 #include "host/renderer_start.h"
 
 namespace {
 
-// A game that records how the renderer start reached it; its view appears with the application.
-class RecordingGame : public brenvik::RendererClient {
+// Counts the posts of "event_come_to_foreground" while it lives.
+class ForegroundCounter : public engine::Ref {
   public:
-    bool hasView() const override { return started_; }
-    void startApplication(int width, int height) override {
-        started_ = true;
-        events.push_back("start " + std::to_string(width) + "x" + std::to_string(height));
+    ForegroundCounter() {
+        engine::NotificationCenter::shared().addObserver(this, engine::method(&ForegroundCounter::heard),
+                                                         "event_come_to_foreground");
     }
-    void restoreGraphics() override { events.push_back("restore"); }
+    ~ForegroundCounter() override { engine::NotificationCenter::shared().removeAllObservers(this); }
 
-    std::vector<std::string> events;
+    void heard(engine::Ref*) { ++posts; }
 
-  private:
-    bool started_ = false;
+    int posts = 0;
 };
 
 class RendererStart : public testing::Test {
   protected:
-    ~RendererStart() override { brenvik::setRendererClient(nullptr); }
+    RendererStart() {
+        brenvik::setApplicationStarter([this] {
+            ++starts;
+            frameSizeAtStart = engine::Director::shared().getFrameSize();
+        });
+    }
+    ~RendererStart() override { brenvik::setApplicationStarter(nullptr); }
+
+    int starts = 0;
+    engine::Size frameSizeAtStart;
+    ForegroundCounter foreground;
 };
 
-TEST_F(RendererStart, TheFirstStartCreatesTheApplicationAndLaterOnesOnlyRestoreGraphics) {
-    RecordingGame game;
-    brenvik::setRendererClient(&game);
+TEST_F(RendererStart, TheFirstStartSetsTheFrameSizeAndStartsTheApplication) {
     brenvikRendererStart(640, 960);
-    brenvikRendererStart(640, 960);
-    brenvikRendererStart(960, 640);
-    EXPECT_EQ(game.events, (std::vector<std::string>{"start 640x960", "restore", "restore"}));
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(frameSizeAtStart, engine::Size(640, 960));
+    EXPECT_EQ(foreground.posts, 0);
 }
 
-TEST_F(RendererStart, WithoutAGameItOnlyLogs) {
+TEST_F(RendererStart, AStartOnceTheViewIsThereOnlyTellsTheScenesTheAppIsBack) {
+    testing_support::HeadlessDirector director;
+    brenvikRendererStart(960, 640);
+    EXPECT_EQ(starts, 0);
+    EXPECT_EQ(foreground.posts, 1);
+    EXPECT_EQ(engine::Director::shared().getFrameSize(), engine::Size(320, 480));
+}
+
+TEST(RendererStartWithoutAGame, OnlyLogs) {
     testing_support::CapturedLog log;
     brenvikRendererStart(320, 480);
     EXPECT_EQ(log.countContaining("renderer start 320x480: no game is registered"), 1);
