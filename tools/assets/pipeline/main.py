@@ -5,11 +5,11 @@ import os
 import sys
 from pathlib import Path
 
-from . import effects, fonts, music, pictures, voices
+from . import effects, fonts, music, particles, pictures, voices
 from .errors import BuildError
 from .jobs import Stamps, run_jobs
 
-KINDS = [pictures, fonts, voices, effects, music]
+KINDS = [pictures, fonts, voices, effects, music, particles]
 
 
 def parse_arguments(argv):
