@@ -1,0 +1,28 @@
+#pragma once
+
+#include <curl/curl.h>
+
+#include <atomic>
+
+#include "net/http_job.h"
+
+namespace engine::net {
+
+// Runs one GET at a time through libcurl on the worker thread. wake() may be called from any thread: it
+// makes a transfer in progress look at its stop flag at once.
+class CurlTransfer {
+  public:
+    CurlTransfer();
+    ~CurlTransfer();
+    CurlTransfer(const CurlTransfer&) = delete;
+    CurlTransfer& operator=(const CurlTransfer&) = delete;
+
+    // Returns when the transfer ends or `stop` becomes true.
+    HttpResult get(const HttpJob& job, const std::atomic<bool>& stop);
+    void wake();
+
+  private:
+    CURLM* multi_;
+};
+
+}  // namespace engine::net
