@@ -7,11 +7,19 @@
 
 namespace engine {
 
-bool JumpAction::initJump(float duration, float height, int jumps) {
+bool JumpAction::initJump(float duration, Vec2 value, float height, int jumps, bool byOffset) {
     setDuration(duration);
+    value_ = value;
     height_ = height;
     jumps_ = jumps > 0 ? jumps : 0;
+    byOffset_ = byOffset;
     return true;
+}
+
+void JumpAction::startWithTarget(Node* target) {
+    IntervalAction::startWithTarget(target);
+    start_ = target->getPosition();
+    end_ = byOffset_ ? start_ + value_ : value_;
 }
 
 void JumpAction::update(float t) {
@@ -25,38 +33,8 @@ JumpTo* JumpTo::create(float duration, Vec2 destination, float height, int jumps
     return createAutoreleased<JumpTo>(duration, destination, height, jumps);
 }
 
-bool JumpTo::init(float duration, Vec2 destination, float height, int jumps) {
-    destination_ = destination;
-    return initJump(duration, height, jumps);
-}
-
-JumpTo* JumpTo::clone() const {
-    return create(duration_, destination_, height_, jumps_);
-}
-
-void JumpTo::startWithTarget(Node* target) {
-    JumpAction::startWithTarget(target);
-    start_ = target->getPosition();
-    end_ = destination_;
-}
-
 JumpBy* JumpBy::create(float duration, Vec2 offset, float height, int jumps) {
     return createAutoreleased<JumpBy>(duration, offset, height, jumps);
-}
-
-bool JumpBy::init(float duration, Vec2 offset, float height, int jumps) {
-    offset_ = offset;
-    return initJump(duration, height, jumps);
-}
-
-JumpBy* JumpBy::clone() const {
-    return create(duration_, offset_, height_, jumps_);
-}
-
-void JumpBy::startWithTarget(Node* target) {
-    JumpAction::startWithTarget(target);
-    start_ = target->getPosition();
-    end_ = start_ + offset_;
 }
 
 }  // namespace engine

@@ -5,12 +5,20 @@
 
 namespace engine {
 
-// Changes the node's tint colour from its value at the start to an end colour, channel by channel.
+// Changes the node's tint colour channel by channel, to a colour or by signed amounts added to the colour
+// at the start (the end held within 0 to 255).
 class TintAction : public IntervalAction {
   public:
+    void startWithTarget(Node* target) override;
     void update(float t) override;
 
   protected:
+    bool initTint(float duration, int red, int green, int blue, bool byAmount);
+
+    int red_ = 255, green_ = 255, blue_ = 255;  // the end colour, or the amounts
+    bool byAmount_ = false;
+
+  private:
     Color3B start_;
     Color3B end_;
 };
@@ -19,24 +27,18 @@ class TintAction : public IntervalAction {
 class TintTo : public TintAction {
   public:
     static TintTo* create(float duration, Color3B color);
-    bool init(float duration, Color3B color);
+    bool init(float duration, Color3B color) { return initTint(duration, color.r, color.g, color.b, false); }
     TintTo* clone() const override;
-    void startWithTarget(Node* target) override;
-
-  private:
-    Color3B color_;
 };
 
-// Adds a signed amount to each channel of the colour at the start; the end is held within 0 to 255.
+// Adds a signed amount to each channel of the colour at the start.
 class TintBy : public TintAction {
   public:
     static TintBy* create(float duration, int deltaRed, int deltaGreen, int deltaBlue);
-    bool init(float duration, int deltaRed, int deltaGreen, int deltaBlue);
-    TintBy* clone() const override;
-    void startWithTarget(Node* target) override;
-
-  private:
-    int deltaRed_ = 0, deltaGreen_ = 0, deltaBlue_ = 0;
+    bool init(float duration, int deltaRed, int deltaGreen, int deltaBlue) {
+        return initTint(duration, deltaRed, deltaGreen, deltaBlue, true);
+    }
+    TintBy* clone() const override { return create(duration_, red_, green_, blue_); }
 };
 
 }  // namespace engine
