@@ -1,4 +1,5 @@
-// The native methods of the host's class org.brenvik.throatdoctor.NativeBridge (host/java_classes.h).
+// The native methods of the host's class org.brenvik.throatdoctor.NativeBridge (host/java_classes.h). The
+// host calls them on the renderer's thread, which is the engine's main thread, where the globals live.
 
 #include <jni.h>
 
@@ -26,7 +27,7 @@ std::string textOf(JNIEnv* env, jstring text) {
 
 }  // namespace
 
-// The host tells the height, in per cent of the window less one, that the scenes are to fill from now on.
+// The host tells the height the scenes are to fill from now on, in per cent of the window less one.
 extern "C" JNIEXPORT void JNICALL Java_org_brenvik_throatdoctor_NativeBridge_ScaleMyView(JNIEnv* env, jclass,
                                                                                          jstring percent) {
     const int n = brenvik::decimalTextToInt(textOf(env, percent));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/listener_list.h"
@@ -25,7 +26,7 @@ class DesktopHost : public Host {
     void callOnInstance(const JavaMethod& getter, const JavaMethod& method) override;
 
     int addCallListener(engine::ListenerList<HostCall>::Listener listener) {
-        return listeners_.add(listener);
+        return listeners_.add(std::move(listener));
     }
     void removeCallListener(int id) { listeners_.remove(id); }
 
