@@ -13,6 +13,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backend/video.h"
@@ -31,15 +32,7 @@ constexpr double kRefX = kWindowWidth / kCanvasWidth;
 constexpr double kRefY = kWindowHeight / kCanvasHeight;
 constexpr double kMean = (kRefX + kRefY) / 2;
 
-struct PixelSize {
-    std::uint32_t width = 0;
-    std::uint32_t height = 0;
-    bool operator==(const PixelSize&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const PixelSize& size) {
-    return out << size.width << "x" << size.height;
-}
+using PixelSize = std::pair<std::uint32_t, std::uint32_t>;  // width, height
 
 fs::path picture(const std::string& name) {
     const char* dir = std::getenv("BRENVIK_ASSET_DIR");
@@ -123,8 +116,8 @@ TEST(PropPictures, BackdropsCoverTheWindow) {
     for (const Cover& cover : covers) {
         const std::optional<PixelSize> size = sizeOf(cover.name);
         ASSERT_TRUE(size) << cover.name;
-        EXPECT_GE(size->width * cover.scaleX, kWindowWidth - 0.5) << cover.name << " is " << *size;
-        EXPECT_GE(size->height * cover.scaleY, kWindowHeight - 0.5) << cover.name << " is " << *size;
+        EXPECT_GE(size->first * cover.scaleX, kWindowWidth - 0.5) << cover.name;
+        EXPECT_GE(size->second * cover.scaleY, kWindowHeight - 0.5) << cover.name;
     }
 }
 
@@ -180,8 +173,8 @@ TEST(PropPictures, LensAreasTogetherSpanTheWindow) {
     for (const std::string& name : numbered("Joy_Stick_Touch", 1, 3, ".png")) {
         const std::optional<PixelSize> size = sizeOf(name);
         ASSERT_TRUE(size) << name;
-        const double halfX = size->width / 2.0 * kRefX;
-        const double halfY = size->height / 2.0 * kRefY;
+        const double halfX = size->first / 2.0 * kRefX;
+        const double halfY = size->second / 2.0 * kRefY;
         EXPECT_LE(std::hypot(halfX, halfY), holeRadius * 1.02) << name << " reaches past the window's corners";
         reachX = std::max(reachX, halfX);
         reachY = std::max(reachY, halfY);
