@@ -7,7 +7,7 @@
 // classes in their names; keep the two in step.
 namespace brenvik::java {
 
-// The host application's package, and the package of the engine's Java glue inside it.
+// The host application's package, and the package of the engine's Java glue that it ships.
 inline constexpr std::string_view kHostPackage = "org.brenvik.throatdoctor";
 inline constexpr std::string_view kEnginePackage = "org.brenvik.engine";
 
