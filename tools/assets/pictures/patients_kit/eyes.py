@@ -11,7 +11,7 @@ import style
 from .sketch import Sketch
 
 # Eye white half width and half height, and iris radius, per patient.
-EYE_SIZES = {1: (58, 64, 31), 2: (56, 62, 31), 3: (60, 66, 33), 4: (50, 54, 27)}
+EYE_SIZES = {1: (58, 64, 31), 2: (55, 58, 30), 3: (60, 66, 33), 4: (50, 54, 27)}
 ENLARGED = 1.2
 
 # Where the lid's middle sits, from -1 (top of the white) to +1 (bottom), frame by frame; None is shut.

@@ -1,8 +1,9 @@
 """The wide open mouth every patient shows the doctor ("aaah"), drawn on the reference canvas (y down).
 
 The mouth picture is the inside (throat, uvula, tonsils, tongue) with the lower lip; the upper lip draws over
-it and over the teeth, which draw over the wounds. The upper lip's vertical breathing pulse lifts it by about
-fourteen units, so the inside and a gum line reach well up under it.
+it and over the teeth, which draw over the wounds. The upper lip arches from low corners up to the middle, so
+that it stays below the big eyes beside the nose, and thins out towards the corners. Its vertical breathing
+pulse lifts it by up to fourteen units, so the inside and a gum line reach up under it.
 """
 
 import math
@@ -11,9 +12,10 @@ import style
 from .sketch import Sketch, superellipse_points
 
 CENTRE_X = 388
-CORNER_Y = 386
+CORNER_Y = 442
 CORNERS = (244, 532)
-BOWL = (CENTRE_X, 392, 144, 204, 2.6)  # the opening's lower half: centre, half width, depth, roundness
+BOWL = (CENTRE_X, CORNER_Y, 144, 156, 2.6)  # the opening's lower half: centre, half width, depth, roundness
+ARCH = 42  # how far the middle of the upper lip rises above its corners
 
 LIP_COLOURS = {1: "#e57f78", 2: "#b25e52", 3: "#8a4a3e", 4: "#ee9a8c"}
 INSIDE = "#962a46"
@@ -28,21 +30,32 @@ def _bowl(scale_x=1.0, scale_y=1.0):
     return [p for p in points if p[1] >= cy - 0.5]
 
 
-def _inner_lip_edge(lift=0.0):
-    """The upper lip's lower edge from the left corner to the right: a smile, corners up. `lift` raises
-    its middle, for the part of the inside that hides under the lip."""
+def _along_lip(x):
+    """0 at the mouth's corners, 1 in its middle."""
     left, right = CORNERS
-    points = []
-    for x in range(left, right + 1, 12):
-        s = math.sin(math.pi * (x - left) / (right - left))
-        points.append((x, _lip_y(x) - lift * s ** 0.5))
-    return points
+    return math.sin(math.pi * (x - left) / (right - left))
+
+
+def _lip_y(x):
+    """The upper lip's lower edge."""
+    return CORNER_Y + 2 - ARCH * _along_lip(x) ** 0.8
+
+
+def _lip_thickness(x):
+    return 12 + 16 * _along_lip(x)
+
+
+def _inner_lip_edge(under=0.0):
+    """The upper lip's lower edge from the left corner to the right; `under` (a share of the lip's
+    thickness) raises it, for the part of the inside that hides under the lip."""
+    left, right = CORNERS
+    return [(x, _lip_y(x) - under * _lip_thickness(x) * _along_lip(x) ** 0.3) for x in range(left, right + 1, 12)]
 
 
 def inside(patient, look):
     """char%d_mouth.png: the inside of the open mouth and the lower lip."""
     clip_id = f"mouth{patient}"
-    opening = _bowl() + _inner_lip_edge(lift=24)
+    opening = _bowl() + _inner_lip_edge(under=0.7)
     outline, hull = _path(opening)
     sketch = Sketch().define(f'<clipPath id="{clip_id}"><path d="{outline}"/></clipPath>')
     sketch.path(outline, hull, INSIDE)
@@ -72,15 +85,14 @@ def lower_lip(patient):
 
 
 def upper_lip(patient, look):
-    """char%d_mouth_up.png: a thick smiling upper lip with dimples; on its own it reads as a closed smile."""
+    """char%d_mouth_up.png: the upper lip, full in the middle, with dimples at the corners."""
     inner = _inner_lip_edge()
-    outer = [(x, y - 28 - 6 * math.sin(math.pi * (x - CORNERS[0]) / (CORNERS[1] - CORNERS[0])) ** 2)
-             for x, y in inner[1:-1]]
+    outer = [(x, y - _lip_thickness(x)) for x, y in inner[1:-1]]
     bow = [(x, y + 7 * math.exp(-((x - CENTRE_X) / 22) ** 2)) for x, y in outer]
     left, right = inner[0], inner[-1]
     band = [(left[0] - 8, left[1] - 2)] + bow + [(right[0] + 8, right[1] - 2)] + list(reversed(inner))
     sketch = Sketch().blob(band, LIP_COLOURS[patient])
-    sketch.highlight(CENTRE_X - 52, CORNER_Y + 6, 36, 5, opacity=0.35)
+    sketch.highlight(CENTRE_X - 50, _lip_y(CENTRE_X - 50) - 16, 30, 5, opacity=0.35)
     for side, corner in ((-1, left), (1, right)):
         x, y = corner[0] + side * 6, corner[1] - 2
         sketch.curve([(x + side * 4, y - 12), (x + side * 10, y), (x + side * 4, y + 10)],
@@ -120,11 +132,6 @@ def teeth(patient):
                  (x0 + 2, top + 18)]
         sketch.blob(tooth, fill, line=style.THIN_OUTLINE_WIDTH)
     return sketch
-
-
-def _lip_y(x):
-    left, right = CORNERS
-    return CORNER_Y + 26 * math.sin(math.pi * (x - left) / (right - left)) ** 0.7
 
 
 def _path(points):
