@@ -32,7 +32,7 @@ def gift(toy):
 def thumb(toy):
     c = THUMB_SIZE / 2
     tile = circle(c, c + 3, c - 6, style.shade(PALETTE["cream"], 0.8)) + circle(c, c, c - 6, PALETTE["white"])
-    return style.svg(THUMB_SIZE, THUMB_SIZE, tile + toy_in(THUMB_SIZE, THUMB_SIZE, toy, 0.42, 18))
+    return style.svg(THUMB_SIZE, THUMB_SIZE, tile + toy_in(THUMB_SIZE, THUMB_SIZE, toy, 0.48, 14))
 
 
 def pad():

@@ -38,7 +38,7 @@ def torch():
 def torch_light():
     lx, ly = in_picture(LIGHT_CENTRE, LIGHT_SIZE, TORCH_CENTRE[0] - TORCH_SIZE[0] / 2 + LENS_AT[0],
                         TORCH_CENTRE[1] + TORCH_SIZE[1] / 2 - LENS_AT[1])
-    cone = path(f"M{lx} {ly - 52} L{lx} {ly + 52} L70 232 Q4 120 70 8 Z", "#fff1a0", 0, opacity="0.42")
+    cone = path(f"M{lx} {ly - 52} L{lx} {ly + 52} L70 232 Q4 120 70 8 Z", "#fff1a0", 0, opacity="0.5")
     core = path(f"M{lx} {ly - 30} L{lx} {ly + 30} L90 190 Q40 120 90 50 Z", "#ffffff", 0, opacity="0.25")
     pool = ellipse(125, 120, 112, 104, "#fff6c4", 0, opacity="0.3")
     return style.svg(*LIGHT_SIZE, pool + cone + core)
