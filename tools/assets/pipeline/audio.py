@@ -62,7 +62,7 @@ def measure(path, making):
 def soften_edges(source, target, fade_in, fade_out, making):
     """Fades the ends in and out so that the sound starts and stops without a click. (A separate pass:
     after some effects sox misjudges the length that a fade counts back from.)"""
-    run(["sox", source, target, "fade", "q", fade_in, "-0", fade_out], making)
+    run(["sox", source, target, "fade", "h", fade_in, "-0", fade_out], making)
 
 
 def even_out(source, target, loudness_db, making):

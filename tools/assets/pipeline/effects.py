@@ -12,7 +12,7 @@ _CODE = [Path(__file__), Path(audio.__file__), Path(synthesis.__file__)]
 EFFECTS_INI = paths.ASSETS / "sounds" / "effects.ini"
 LOUDNESS_DB = -20.0
 LOOP_LOUDNESS_DB = -23.0  # a sound that goes on and on is heard as louder than a short one
-FADE_IN_SECONDS = 0.003
+FADE_IN_SECONDS = 0.005
 FADE_OUT_SECONDS = 0.02
 # How much of a loop's start is blended with what follows its end, so the end runs on into the start.
 JOIN_SECONDS = 0.25
