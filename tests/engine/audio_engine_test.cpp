@@ -9,6 +9,7 @@
 
 #include "audio_test_sounds.h"
 #include "captured_log.h"
+#include "engine/base/resources.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -40,12 +41,16 @@ bool eventually(Condition condition) {
 class AudioEngineTest : public testing::Test {
   protected:
     void SetUp() override {
+        engine::Resources::shared().setSearchDirectories({assets_.path().string()});
         testing_support::writeToneWav(assets_ / "long.wav", kLongSeconds);
         testing_support::writeToneWav(assets_ / "blip.wav", kBlipSeconds);
         testing_support::writeUndecodableM4a(assets_ / "Joystick.m4a");
         ASSERT_TRUE(audio().hasDevice()) << "the dummy audio driver should open";
     }
-    void TearDown() override { AudioEngine::shutdown(); }
+    void TearDown() override {
+        AudioEngine::shutdown();
+        engine::Resources::shared().setSearchDirectories(searchDirectories_);
+    }
 
     static AudioEngine& audio() { return AudioEngine::shared(); }
 
@@ -58,7 +63,7 @@ class AudioEngineTest : public testing::Test {
     }
 
     ScratchFolder assets_;
-    ScopedEnvironment assetDir_{"BRENVIK_ASSET_DIR", assets_.path().string()};
+    const std::vector<std::string> searchDirectories_ = engine::Resources::shared().searchDirectories();
 };
 
 TEST_F(AudioEngineTest, EveryPlayGetsAFreshIdEvenWhenSilent) {

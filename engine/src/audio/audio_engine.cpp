@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "audio/audio_backend.h"
-#include "audio/sound_files.h"
 #include "backend/sdl/audio_mixer_backend.h"
 #include "engine/base/log.h"
+#include "engine/base/resources.h"
 
 namespace engine {
 namespace {
@@ -73,9 +73,10 @@ void AudioEngine::reportUnplayable(const std::string& file, const std::string& r
 std::string AudioEngine::pathToLoad(const std::string& file) {
     if (!backend_ || unplayable_.count(file))
         return {};
-    std::string path = audio::findSoundFile(file);
+    // The lookup logs a missing file itself.
+    std::string path = Resources::shared().fullPathForFilename(file);
     if (path.empty())
-        reportUnplayable(file, "no such file among the assets");
+        unplayable_.insert(file);
     return path;
 }
 
