@@ -10,7 +10,7 @@ import sys
 import style
 from patients import write_all
 from patients_kit.places import MOUTH_PLATE_TARGET
-from patients_kit.sketch import Sketch, canvas_point, common_half_size, cut, ellipse_points
+from patients_kit.sketch import Sketch, canvas_point, common_half_size, cut
 
 THIN = style.THIN_OUTLINE_WIDTH
 SORE = "#f0566e"

@@ -30,8 +30,7 @@ def rim(patient):
 def white(patient, centre):
     rx, ry, _ = EYE_SIZES[patient]
     cx, cy = centre
-    sketch = Sketch().ellipse(cx, cy, rx, ry, style.PALETTE["white"])
-    return sketch.ellipse(cx, cy + ry * 0.62, rx * 0.55, ry * 0.22, "#e3ebf5", line=0, extra=' opacity="0.6"')
+    return Sketch().ellipse(cx, cy, rx, ry, style.PALETTE["white"])
 
 
 def eyeball(patient, centre, iris_colour):

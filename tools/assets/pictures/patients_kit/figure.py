@@ -1,8 +1,11 @@
 """Whole figures of the patients for the selection stage and the title screen: the portrait head on a small
 cartoon body, in the figure's own coordinates (0, 0 at the top left)."""
 
+import math
+
 import style
 from . import portrait
+from .head import FACES
 from .looks import LOOKS
 from .sketch import Sketch
 
@@ -20,10 +23,9 @@ def head_transform(patient, scale, eye_point):
 
 
 def chin_y(patient, transform):
-    from .head import FACES
     scale, _, dy = transform
-    cx, cy, _, _, bottom = FACES[patient][:5]
-    return (cy + bottom) * scale + dy
+    _, cy, _, _, below = FACES[patient][:5]
+    return (cy + below) * scale + dy
 
 
 def body(patient, centre_x, chin, hem, feet, waving):
@@ -59,9 +61,9 @@ def body(patient, centre_x, chin, hem, feet, waving):
     if waving:
         hand = (cx + 108, chin - 70)
         _arm(sketch, look, (cx + 54, shoulder + 8), hand)
-        for i, bend in enumerate((-1, 1)):
-            sketch.curve([(hand[0] + 24 + 8 * i, hand[1] - 22 + 24 * i), (hand[0] + 32 + 8 * i, hand[1] - 8 + 24 * i)],
-                         width=THIN)
+        for i in range(2):
+            sketch.curve([(hand[0] + 24 + 8 * i, hand[1] - 22 + 24 * i),
+                          (hand[0] + 32 + 8 * i, hand[1] - 8 + 24 * i)], width=THIN)
     else:
         _arm(sketch, look, (cx + 54, shoulder + 8), (cx + 74, hem - 6))
     return sketch
@@ -76,8 +78,7 @@ def waving_hand(sketch, look, shoulder, hand, width):
     """A big arm raised to wave, with an open hand and two swish lines."""
     _arm(sketch, look, shoulder, hand, width, line=style.OUTLINE_WIDTH)
     r = width * 0.6
-    for i, angle in enumerate((-50, -20, 10)):
-        import math
+    for angle in (-50, -20, 10):
         a = math.radians(angle - 90)
         tip = (hand[0] + 1.6 * r * math.cos(a), hand[1] + 1.6 * r * math.sin(a))
         sketch.outlined_curve([hand, tip], look.skin, r * 0.55)

@@ -58,16 +58,16 @@ def _pigtails(look):
            (320, 214), (280, 238), (236, 246), (206, 280)]
     sketch.blob(cap, look.hair)
     sketch.curve([(300, 130), (388, 112), (476, 130)], look.hair_shade, 7)
-    return sketch.highlight(290, 140, 42, 16, opacity=0.3)
+    return sketch.highlight(290, 140, 36, 12, opacity=0.18)
 
 
 def _curl_cloud(look):
     sketch = Sketch()
     for side in (-1, 1):
-        sketch.blob(_bumpy(388 + side * 196, 250, 34, 62, 4, 0.12), look.hair)
-    sketch.blob(_bumpy(388, 150, 250, 128, 11, 0.08, start=160, end=380), look.hair)
-    sketch.blob(_bumpy(388, 140, 230, 118, 9, 0.07), look.hair)
-    for x, y in [(270, 90), (350, 60), (440, 70), (520, 110), (300, 160), (480, 170), (390, 130)]:
+        sketch.blob(_bumpy(388 + side * 198, 252, 36, 64, 5, 0.16), look.hair)
+    sketch.blob(_bumpy(388, 140, 244, 124, 15, 0.1), look.hair)
+    for x, y in [(250, 110), (320, 64), (400, 50), (476, 70), (540, 120), (300, 150), (470, 160), (388, 120),
+                 (210, 240), (566, 240)]:
         sketch.curve(ellipse_points(x, y, 16, 12, count=7, start=200, end=500), look.hair_shade, 6)
     sketch.outlined_curve([(182, 232), (280, 208), (388, 200), (496, 208), (594, 232)], look.accent, 18)
     return sketch.highlight(300, 80, 50, 18, opacity=0.18)

@@ -64,10 +64,14 @@ def eyebrow(look, centre, side, image, bushy=False):
         lift, inner_lift, arch = 4, 0, 8
     else:
         lift, inner_lift, arch = -10, -8, 14
-    outer = (cx - side * half, cy + lift + 6)
-    inner = (cx + side * half, cy + lift + inner_lift + 2)
-    middle = (cx - side * 4, cy + lift - arch + 6)
+    outer = (cx + side * half, cy + lift + 6)
+    inner = (cx - side * half, cy + lift + inner_lift + 2)
+    middle = (cx + side * 4, cy + lift - arch + 6)
     return Sketch().outlined_curve([outer, middle, inner], look.brows, width)
+
+
+# The shoulders are drawn from a sketch of a longer neck; this lifts them to sit just under the chin.
+SHOULDER_LIFT = 24
 
 
 def body(patient, look, centre):
@@ -83,7 +87,7 @@ def body(patient, look, centre):
     for side in (-1, 1):
         sketch.curve([(cx + side * 178, 930), (cx + side * 170, 1030)], look.shirt_shade, 8)
     collar = {1: _round_collar, 2: _frill_collar, 3: _tee_collar, 4: _shirt_collar}[patient]
-    return collar(sketch, cx, look)
+    return collar(sketch, cx, look).transformed(1.0, 0, -SHOULDER_LIFT)
 
 
 def _round_collar(sketch, cx, look):

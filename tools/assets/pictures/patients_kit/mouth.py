@@ -81,7 +81,7 @@ def lower_lip(patient):
     outer = _bowl(1.07, 1.16)
     inner = list(reversed(_bowl(0.99, 0.98)))
     sketch = Sketch().polygon(outer + inner, LIP_COLOURS[patient])
-    return sketch.highlight(CENTRE_X - 36, BOWL[1] + BOWL[3] + 18, 30, 5, opacity=0.3)
+    return sketch.highlight(CENTRE_X - 40, BOWL[1] + BOWL[3] + 12, 24, 4, opacity=0.3)
 
 
 def upper_lip(patient, look):
