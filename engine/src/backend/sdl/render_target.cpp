@@ -145,11 +145,19 @@ class SdlRenderTarget final : public RenderTarget {
     }
 
     bool openWindow(int width, int height, const std::string& title, std::string& error) {
+        if (!displayNamed()) {
+            error = "no display found";
+            return false;
+        }
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             error = SDL_GetError();
             return false;
         }
         videoStarted_ = true;
+        if (!hasDisplay()) {
+            error = "no display found";
+            return false;
+        }
         window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                    height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) {
@@ -164,6 +172,24 @@ class SdlRenderTarget final : public RenderTarget {
         if (!renderer_)
             error = SDL_GetError();
         return renderer_ != nullptr;
+    }
+
+    // On Linux a display is named in the environment; without one SDL only probes and complains.
+    static bool displayNamed() {
+#if defined(__linux__)
+        return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
+#else
+        return true;
+#endif
+    }
+
+    // Without a display SDL falls back to a driver that shows nothing; only take it when asked for by name.
+    static bool hasDisplay() {
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (driver != "offscreen" && driver != "dummy")
+            return true;
+        const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+        return requested && driver == requested;
     }
 
     SDL_Texture* upload(const Texture2D& texture) {

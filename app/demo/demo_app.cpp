@@ -1,0 +1,23 @@
+#include "demo/demo_app.h"
+
+#include "demo/demo_scene.h"
+#include "engine/app/director.h"
+
+namespace demo {
+
+bool DemoApp::applicationDidFinishLaunching() {
+    engine::Director& director = engine::Director::shared();
+    director.setDesignResolutionSize({320, 480}, engine::ResolutionPolicy::FillAndCrop);
+    director.runWithScene(DemoScene::create(DemoScene::Mood::Day));
+    return true;
+}
+
+void DemoApp::applicationDidEnterBackground() {
+    engine::Director::shared().stopAnimation();
+}
+
+void DemoApp::applicationWillEnterForeground() {
+    engine::Director::shared().startAnimation();
+}
+
+}  // namespace demo

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/app/application.h"
+
+namespace demo {
+
+// Stands in for the game until it exists: shows the engine's demo scenes.
+class DemoApp : public engine::Application {
+  public:
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+};
+
+}  // namespace demo

@@ -1,0 +1,117 @@
+#include "launcher_options.h"
+
+#include <charconv>
+#include <functional>
+
+namespace launcher {
+namespace {
+
+bool parseCount(const std::string& text, std::uint64_t& out) {
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, out);
+    return result.ec == std::errc() && result.ptr == end;
+}
+
+// "WxH" with positive whole numbers.
+bool parseSize(const std::string& text, engine::Size& out) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos)
+        return false;
+    std::uint64_t width = 0, height = 0;
+    if (!parseCount(text.substr(0, x), width) || !parseCount(text.substr(x + 1), height))
+        return false;
+    constexpr std::uint64_t kLargest = 16384;
+    if (width == 0 || height == 0 || width > kLargest || height > kLargest)
+        return false;
+    out = engine::Size(static_cast<float>(width), static_cast<float>(height));
+    return true;
+}
+
+struct Flag {
+    const char* name;
+    const char* value;  // the value's name in the usage text; null for a switch
+    const char* help;
+    // Applies the value (empty for a switch); false when the value is not acceptable.
+    std::function<bool(Options&, const std::string& value)> apply;
+};
+
+const std::vector<Flag>& flags() {
+    static const std::vector<Flag> table = {
+        {"--help", nullptr, "show this help and exit",
+         [](Options& o, const std::string&) { return o.help = true; }},
+        {"--headless", nullptr, "draw into memory instead of a window (no display needed, virtual time)",
+         [](Options& o, const std::string&) { return o.headless = true; }},
+        {"--frames", "N", "run N frames, then exit (headless default: 60)",
+         [](Options& o, const std::string& v) { return parseCount(v, o.frames) && o.frames > 0; }},
+        {"--size", "WxH", "window or picture size in pixels (default: 640x960)",
+         [](Options& o, const std::string& v) { return parseSize(v, o.size); }},
+        {"--screenshot", "FILE", "write a PNG of the last frame to FILE",
+         [](Options& o, const std::string& v) {
+             o.screenshot = v;
+             return !v.empty();
+         }},
+        {"--asset-dir", "DIR", "load the game's files from DIR (default: the build's asset folder)",
+         [](Options& o, const std::string& v) {
+             o.assetDir = v;
+             return !v.empty();
+         }},
+    };
+    return table;
+}
+
+const Flag* findFlag(const std::string& name) {
+    for (const Flag& flag : flags()) {
+        if (name == flag.name)
+            return &flag;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
+    ParsedOptions parsed;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        // Both "--flag value" and "--flag=value".
+        std::string name = arguments[i];
+        std::string value;
+        bool hasInlineValue = false;
+        if (const std::size_t equals = name.find('='); equals != std::string::npos) {
+            value = name.substr(equals + 1);
+            name.resize(equals);
+            hasInlineValue = true;
+        }
+        const Flag* flag = findFlag(name);
+        if (!flag) {
+            parsed.error = "unknown option " + arguments[i];
+            return parsed;
+        }
+        if (flag->value && !hasInlineValue) {
+            if (i + 1 >= arguments.size()) {
+                parsed.error = name + " needs " + flag->value;
+                return parsed;
+            }
+            value = arguments[++i];
+        } else if (!flag->value && hasInlineValue) {
+            parsed.error = name + " takes no value";
+            return parsed;
+        }
+        if (!flag->apply(parsed.options, value)) {
+            parsed.error = "bad value for " + name + ": " + value;
+            return parsed;
+        }
+    }
+    return parsed;
+}
+
+std::string usage() {
+    std::string text = "Usage: brenvik [options]\n\nOptions:\n";
+    for (const Flag& flag : flags()) {
+        std::string left = std::string("  ") + flag.name + (flag.value ? std::string(" ") + flag.value : "");
+        left.resize(std::max<std::size_t>(left.size() + 2, 22), ' ');
+        text += left + flag.help + "\n";
+    }
+    return text;
+}
+
+}  // namespace launcher

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/geometry.h"
+
+namespace launcher {
+
+// What the command line asks for. Every flag is one entry of the table in launcher_options.cpp; a new flag
+// adds a field here and an entry there.
+struct Options {
+    bool help = false;
+    bool headless = false;
+    // 0: until the window is closed (headless: kDefaultHeadlessFrames).
+    std::uint64_t frames = 0;
+    engine::Size size{640, 960};
+    std::string screenshot;
+    std::string assetDir;
+};
+
+constexpr std::uint64_t kDefaultHeadlessFrames = 60;
+
+struct ParsedOptions {
+    Options options;
+    std::string error;  // empty when the command line was understood
+};
+
+ParsedOptions parseOptions(const std::vector<std::string>& arguments);
+std::string usage();
+
+}  // namespace launcher

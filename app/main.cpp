@@ -1,0 +1,20 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "launcher.h"
+#include "launcher_options.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const launcher::ParsedOptions parsed = launcher::parseOptions(arguments);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "brenvik: %s\nRun brenvik --help for the options.\n", parsed.error.c_str());
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::fputs(launcher::usage().c_str(), stdout);
+        return 0;
+    }
+    return launcher::run(parsed.options);
+}
