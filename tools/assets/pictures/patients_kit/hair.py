@@ -11,16 +11,14 @@ import style
 from .sketch import Sketch, ellipse_points
 
 
-def _bumpy(cx, cy, rx, ry, bumps, depth, start=0.0, end=360.0, count_per_bump=4):
-    """Points of a cloud-like outline: an ellipse whose radius swells `bumps` times."""
+def _bumpy(cx, cy, rx, ry, bumps, depth, points_per_bump=4):
+    """Points of a cloud-like outline: an ellipse whose radius swells `bumps` times by `depth`."""
+    count = bumps * points_per_bump
     points = []
-    count = bumps * count_per_bump
-    span = end - start
-    for i in range(count + (0 if span >= 360 else 1)):
-        a = start + span * i / count
-        swell = 1 + depth * abs(math.sin(math.radians(a - start) * bumps * 180 / span))
-        r = math.radians(a)
-        points.append((cx + rx * swell * math.cos(r), cy + ry * swell * math.sin(r)))
+    for i in range(count):
+        a = 2 * math.pi * i / count
+        swell = 1 + depth * abs(math.sin(a * bumps / 2))
+        points.append((cx + rx * swell * math.cos(a), cy + ry * swell * math.sin(a)))
     return points
 
 
@@ -108,7 +106,6 @@ def _side_tufts(look):
     sketch = Sketch()
     for side in (-1, 1):
         cx = 386 + side * 212
-        sketch.blob(_bumpy(cx, 318, 52, 78, 5, 0.16, start=90 - side * 90 - 90, end=90 - side * 90 + 270),
-                    look.hair)
+        sketch.blob(_bumpy(cx, 318, 52, 78, 5, 0.16), look.hair)
         sketch.curve([(cx + side * 8, 270), (cx + side * 26, 320), (cx + side * 10, 362)], look.hair_shade, 6)
     return sketch

@@ -98,11 +98,12 @@ def upper_lip(patient, look):
         sketch.curve([(x + side * 4, y - 12), (x + side * 10, y), (x + side * 4, y + 10)],
                      width=style.THIN_OUTLINE_WIDTH + 1)
     if patient == 4:
-        sketch.include(_moustache(look))
+        sketch.include(moustache(look))
     return sketch
 
 
-def _moustache(look):
+def moustache(look):
+    """Patient 4's big white handlebar moustache, which rides on the upper lip."""
     sketch = Sketch()
     for side in (-1, 1):
         puff = [(CENTRE_X, 372), (CENTRE_X + side * 50, 360), (CENTRE_X + side * 112, 370),

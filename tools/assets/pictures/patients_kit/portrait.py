@@ -44,7 +44,7 @@ def head_without_eyes(patient, smile, with_hair=True):
     sketch.include(head.face(patient, look))
     sketch.include(_open_smile(patient) if smile == "open" else _closed_smile(patient))
     if patient == 4:
-        sketch.include(mouth._moustache(look))
+        sketch.include(mouth.moustache(look))
     if with_hair:
         sketch.include(head_hair(patient))
     return sketch
