@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
 #include <set>
 #include <thread>
 #include <vector>
@@ -270,6 +274,48 @@ TEST_F(AudioEngineTest, ListenersHearEveryCallWithItsDetails) {
     EXPECT_EQ(events[5].op, AudioOp::MusicStop);
     EXPECT_FLOAT_EQ(events[5].value, 1);
     EXPECT_STREQ(engine::audioOpName(events[4].op), "effect.pauseAll");
+}
+
+// The peak sample of 16-bit output SDL's disk driver wrote, from 0 to 1.
+double peakOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::int16_t sample = 0;
+    int peak = 0;
+    while (in.read(reinterpret_cast<char*>(&sample), sizeof sample))
+        peak = std::max(peak, std::abs(int{sample}));
+    return peak / 32768.0;
+}
+
+// SDL's disk driver writes what the device would play to a file: the sound must come out, scaled by its
+// volume.
+TEST_F(AudioEngineTest, TheDevicePlaysEffectsAndMusicAtTheirVolume) {
+    AudioEngine::shutdown();
+    ScopedEnvironment diskDriver("SDL_AUDIODRIVER", "disk");
+    const auto output = assets_ / "output.raw";
+    ScopedEnvironment diskFile("SDL_DISKAUDIOFILE", output.string());
+    testing_support::writeToneWav(assets_ / "tone.wav", 0.2);
+    const auto peakAt = [&](bool music, float volume) {
+        CapturedLog quiet;
+        AudioEngine& audio = AudioEngine::shared();
+        if (music) {
+            audio.setMusicVolume(volume);
+            audio.playMusic("tone.wav");
+            EXPECT_TRUE(eventually([&] { return !audio.isMusicPlaying(); }));
+        } else {
+            audio.setEffectsVolume(volume);
+            const EffectId id = audio.playEffect("tone.wav");
+            EXPECT_TRUE(eventually([&] { return audio.effectState(id) == EffectState::Stopped; }));
+        }
+        AudioEngine::shutdown();
+        return peakOf(output);
+    };
+    for (const bool music : {false, true}) {
+        SCOPED_TRACE(music ? "music" : "effect");
+        const double full = peakAt(music, 1.0f);
+        EXPECT_NEAR(full, 0.3, 0.02) << "the tone's own peak";
+        EXPECT_NEAR(peakAt(music, 0.5f) / full, 0.5, 0.02);
+        EXPECT_EQ(peakAt(music, 0.0f), 0.0);
+    }
 }
 
 TEST(AudioEngineWithoutDevice, EverythingWorksSilently) {
