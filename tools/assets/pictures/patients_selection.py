@@ -53,8 +53,7 @@ def button(patient):
     clip = f"button{patient}"
     sketch = Sketch().define(f'<clipPath id="{clip}"><circle cx="{r}" cy="{r}" r="{r - 10}"/></clipPath>')
     sketch.ellipse(r, r, r - 4, r - 4, look.accent, line=style.OUTLINE_WIDTH)
-    face = portrait.head_without_eyes(patient, "closed").include(portrait.eyes_pair(patient))
-    face = face.transformed(0.3, r - 0.3 * 388, r + 14 - 0.3 * 400)
+    face = portrait.whole_head(patient, "closed").transformed(0.3, r - 0.3 * 388, r + 14 - 0.3 * 400)
     inside = Sketch().ellipse(r, r, r - 10, r - 10, style.PALETTE["cream"], line=0).include(face)
     sketch.add(f'<g clip-path="url(#{clip})">{inside.markup()}</g>', inside.box)
     sketch.ellipse(r, r, r - 10, r - 10, "none", line=style.THIN_OUTLINE_WIDTH)

@@ -30,8 +30,7 @@ def kid(patient, eye_point, inward):
                    look.skin)
     sketch.blob(shoulders, look.shirt)
     sketch.highlight(cx - 100, chin + 90, 40, 16, opacity=0.3)
-    head = portrait.head_without_eyes(patient, "open").include(portrait.eyes_pair(patient))
-    sketch.include(head.transformed(*transform))
+    sketch.include(portrait.whole_head(patient, "open").transformed(*transform))
     figure.waving_hand(sketch, look, (cx + inward * 130, chin + 90), (cx + inward * 160, chin - 170), 46)
     return sketch
 

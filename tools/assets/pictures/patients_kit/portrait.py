@@ -33,8 +33,13 @@ def eyes_pair(patient, lid_frame=1):
     return sketch
 
 
+def whole_head(patient, smile):
+    """The head with open eyes, as the portraits show it."""
+    return head_without_eyes(patient, smile, with_hair=False).include(eyes_pair(patient)).include(head_hair(patient))
+
+
 def head_without_eyes(patient, smile, with_hair=True):
-    """Ears, face, brows, smile and (unless left for an overlay) hair. `smile` is "closed" or "open"."""
+    """Ears, face, smile and (unless left for an overlay) hair and brows. `smile` is "closed" or "open"."""
     look = LOOKS[patient]
     sketch = Sketch()
     if patient in (1, 4):
@@ -43,17 +48,15 @@ def head_without_eyes(patient, smile, with_hair=True):
         sketch.include(head.ear(patient, look, canvas_point(*RIG[patient][f"ear_{side}"]), sign))
     sketch.include(head.face(patient, look))
     sketch.include(_open_smile(patient) if smile == "open" else _closed_smile(patient))
-    if patient == 4:
-        sketch.include(mouth.moustache(look))
     if with_hair:
         sketch.include(head_hair(patient))
     return sketch
 
 
 def head_hair(patient):
-    """Hair and brows, which draw over the eyes."""
+    """Hair, brows and patient 4's moustache, which draw over the eyes."""
     look = LOOKS[patient]
-    sketch = Sketch()
+    sketch = mouth.moustache(look) if patient == 4 else Sketch()
     for side, sign in (("L", -1), ("R", 1)):
         sketch.include(head.eyebrow(look, canvas_point(*RIG[patient][f"eyebrow_{side}"]), sign, 3,
                                     bushy=patient == 4))
