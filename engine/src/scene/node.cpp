@@ -7,6 +7,7 @@
 
 #include "engine/action/action_manager.h"
 #include "engine/base/log.h"
+#include "engine/base/notification_center.h"
 #include "engine/schedule/scheduler.h"
 
 namespace engine {
@@ -44,6 +45,7 @@ Node::~Node() {
         child->release();
     }
     Scheduler::shared().unscheduleAllForTarget(this);
+    NotificationCenter::shared().removeAllObservers(this);
 }
 
 bool Node::init() {
