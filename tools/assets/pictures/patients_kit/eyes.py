@@ -80,8 +80,7 @@ def eyelid(patient, centre, frame, look, lashes, side, rim_size=None):
     # A band of darker skin just above the lid edge, so the lid reads as a lid.
     band = _half_ellipse(cx, cy - 1, corners, opening * (ry + 3) - 16)
     sketch.path(_lid_patch(cx, cy, rim_x, rim_y, edge), hull, look.skin, line=0)
-    crease = band + list(reversed(edge))
-    sketch.polygon(crease, look.skin_shade, line=0, extra=' opacity="0.7"')
+    sketch.polygon(band + list(reversed(edge)), look.skin_shade, line=0, extra=' opacity="0.7"')
     sketch.curve(edge, width=style.OUTLINE_WIDTH + 2)
     if lashes:
         _lashes(sketch, edge, side, outward=True)

@@ -22,20 +22,5 @@ RIG = {
 # The mouth sits in the same place on every patient.
 MOUTH = {"mouth": (388, 548), "mouth_down": (382, 469), "mouth_up": (386, 488), "teeths": (388, 548)}
 
-# What the surgery scene lays into the open mouth, and where.
-WOUNDS = {
-    "Lip_Water1.png": [(397, 420)],
-    "Tube_Injury.png": [(310, 580), (487, 561), (278, 523)],
-    "Cotton_Injury_1.png": [(356, 569)],
-    "Cotton_Injury_2.png": [(415, 568)],
-    "Plucker_Cotton_Injury1.png": [(310, 505)],
-    "Plucker_Cotton_Injury2.png": [(382, 519)],
-    "Plucker_Cotton_Injury3.png": [(467, 500)],
-    "Injection_Injury1.png": [(450, 565)],
-    "Injection_Injury2.png": [(394, 591)],
-    "Injection_Injury3.png": [(305, 535)],
-    "Mouth_Dust.png": [(391, 529)],
-    "playarea_fork_skin.png": [(454, 470), (330, 500)],
-    "Touge_Water1.png": [(392, 483)],
-}
+# Where the placed tongue plate and its target outline sit, in the mouth.
 MOUTH_PLATE_TARGET = (280, 436)
