@@ -224,6 +224,9 @@ void ActionManager::update(float elapsedSeconds) {
     for (std::size_t e = 0; e < impl_->entries.size(); ++e)
         impl_->stepEntry(e, elapsedSeconds, updateNumber);
     impl_->updating = false;
+    // Every action taken out during the update is parked, so without parked ones there is nothing to drop.
+    if (impl_->parkedActions.empty())
+        return;
     impl_->compact();
     // Parked actions go last: their destructors release call-back targets, which may be nodes.
     std::vector<RefPtr<Action>> parked = std::move(impl_->parkedActions);
