@@ -9,6 +9,9 @@ from .command import run
 from .errors import BuildError
 
 RATE = 44100
+# sox in its repeatable mode: noise and dither are seeded alike on every run, so that a sound comes out the
+# same, byte for byte, every time it is made.
+SOX = ["sox", "-R"]
 # Decoded MP3 peaks can rise a little above the encoder's input; aiming lower keeps them under -1 dBFS.
 PEAK_CEILING_DB = -2.0
 WINDOW_SECONDS = 0.02
@@ -29,7 +32,8 @@ def _decibels(amplitude):
 
 def samples(path, making):
     """The sound as mono 16-bit samples at RATE."""
-    raw = run(["sox", path, "-t", "raw", "-e", "signed", "-b", "16", "-c", "1", "-r", RATE, "-"], making, binary=True)
+    as_raw = ["-t", "raw", "-e", "signed", "-b", "16", "-c", "1", "-r", RATE, "-"]
+    raw = run([*SOX, path, *as_raw], making, binary=True)
     data = array.array("h")
     data.frombytes(raw)
     if sys.byteorder == "big":
@@ -62,16 +66,23 @@ def measure(path, making):
 def soften_edges(source, target, fade_in, fade_out, making):
     """Fades the ends in and out so that the sound starts and stops without a click. (A separate pass:
     after some effects sox misjudges the length that a fade counts back from.)"""
-    run(["sox", source, target, "fade", "h", fade_in, "-0", fade_out], making)
+    run([*SOX, source, target, "fade", "h", fade_in, "-0", fade_out], making)
 
 
 def even_out(source, target, loudness_db, making):
     """Sets the sound's active loudness to `loudness_db`, unless that would push its peak over the ceiling."""
     levels = measure(source, making)
     gain = min(loudness_db - levels.active_rms_db, PEAK_CEILING_DB - levels.peak_db)
-    run(["sox", source, target, "gain", f"{gain:.2f}"], making)
+    run([*SOX, source, target, "gain", f"{gain:.2f}"], making)
 
 
 def encode_mp3(source, target, making, quality=4):
     """VBR MP3 with the encoder's gapless header, so loops decode to their exact length."""
     run(["lame", "--quiet", "--noreplaygain", "-V", quality, source, target], making)
+
+
+def finish(shaped, target, loudness_db, scratch, making):
+    """The last steps of every sound: its loudness evened out, then encoded as the game's MP3."""
+    even = scratch / f"{making}.even.wav"
+    even_out(shaped, even, loudness_db, making)
+    encode_mp3(even, target, making)

@@ -35,15 +35,16 @@ def seamless_loop(source, target, loop_seconds, join, scratch, making):
     loop, overlap = round(loop_seconds * audio.RATE), round(JOIN_SECONDS * audio.RATE)
     have = round(audio.measure(source, making).seconds * audio.RATE)
     if have < loop + overlap:
-        raise BuildError(f"{making}: a loop of {loop_seconds} s needs {loop_seconds + JOIN_SECONDS} s of sound")
+        raise BuildError(f"{making}: a {loop_seconds} s loop needs {loop_seconds + JOIN_SECONDS} s of sound")
     shape = {"power": "q", "linear": "t"}[join]
     head, tail = scratch / f"{making}.head.wav", scratch / f"{making}.tail.wav"
     joint, body = scratch / f"{making}.joint.wav", scratch / f"{making}.body.wav"
-    run(["sox", source, head, "trim", "0", f"{overlap}s", "fade", shape, f"{overlap}s"], making)
-    run(["sox", source, tail, "trim", f"{loop}s", f"{overlap}s", "fade", shape, "0", f"{overlap}s", f"{overlap}s"], making)
-    run(["sox", "-m", "-v", "1", head, "-v", "1", tail, joint], making)
-    run(["sox", source, body, "trim", f"{overlap}s", f"{loop - overlap}s"], making)
-    run(["sox", joint, body, target], making)
+    run([*audio.SOX, source, head, "trim", "0", f"{overlap}s", "fade", shape, f"{overlap}s"], making)
+    fade_out = ["fade", shape, "0", f"{overlap}s", f"{overlap}s"]
+    run([*audio.SOX, source, tail, "trim", f"{loop}s", f"{overlap}s", *fade_out], making)
+    run([*audio.SOX, "-m", "-v", "1", head, "-v", "1", tail, joint], making)
+    run([*audio.SOX, source, body, "trim", f"{overlap}s", f"{loop - overlap}s"], making)
+    run([*audio.SOX, joint, body, target], making)
 
 
 def effect_job(name, effect, out_dir, work_dir):
@@ -61,15 +62,14 @@ def effect_job(name, effect, out_dir, work_dir):
         length = loop_seconds + JOIN_SECONDS if loop_seconds else 0.0
         mixed = scratch / f"{name}.mixed.wav"
         layers = synthesis.layer_lines(effect.get("layers", ""))
-        synthesis.render_layers(layers, {"length": f"{length:.6f}"}, effect.get("after", ""), mixed, scratch, name)
+        values = {"length": f"{length:.6f}"}
+        synthesis.render_layers(layers, values, effect.get("after", ""), mixed, scratch, name)
         shaped = scratch / f"{name}.shaped.wav"
         if loop_seconds:
             seamless_loop(mixed, shaped, loop_seconds, join, scratch, name)
         else:
             audio.soften_edges(mixed, shaped, FADE_IN_SECONDS, FADE_OUT_SECONDS, making=name)
-        even = scratch / f"{name}.even.wav"
-        audio.even_out(shaped, even, loudness, making=name)
-        audio.encode_mp3(even, output, making=name)
+        audio.finish(shaped, output, loudness, scratch, making=name)
 
     return Job(
         name=name,

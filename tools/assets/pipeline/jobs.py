@@ -2,9 +2,10 @@
 
 import hashlib
 import os
+import queue
 import time
 import traceback
-from concurrent.futures import FIRST_COMPLETED, ThreadPoolExecutor, wait
+from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass, field
 from pathlib import Path
 from threading import Lock
@@ -109,37 +110,40 @@ def run_jobs(jobs, stamps, workers=None):
     started = time.monotonic()
     outcome = Outcome()
     owners = {}
-    running = {}
+    finished = queue.SimpleQueue()
+    running = 0
     with ThreadPoolExecutor(max_workers=workers or os.cpu_count() or 2) as pool:
 
         def submit(job):
+            nonlocal running
             for output in job.outputs:
                 other = owners.setdefault(str(output), job.name)
                 if other != job.name:
-                    outcome.failures.append(f"{Path(output).name} is made twice: by {other} and by {job.name}")
+                    outcome.failures.append(f"{Path(output).name} is made by both {other} and {job.name}")
                     return
-            running[pool.submit(_bring_up_to_date, job, stamps)] = job
+            future = pool.submit(_bring_up_to_date, job, stamps)
+            future.add_done_callback(lambda done: finished.put((job, done)))
+            running += 1
 
         for job in jobs:
             submit(job)
         while running:
-            finished, _ = wait(running, return_when=FIRST_COMPLETED)
-            for future in finished:
-                job = running.pop(future)
-                try:
-                    made, followers = future.result()
-                except BuildError as error:
-                    outcome.failures.append(str(error))
-                    continue
-                except Exception:  # a fault in a recipe itself: report it with its job and carry on
-                    outcome.failures.append(f"{job.name}: {traceback.format_exc()}")
-                    continue
-                outcome.outputs.update(str(p) for p in job.outputs)
-                if made:
-                    outcome.made.append(job.name)
-                else:
-                    outcome.up_to_date += 1
-                for follower in followers:
-                    submit(follower)
+            job, future = finished.get()
+            running -= 1
+            try:
+                made, followers = future.result()
+            except BuildError as error:
+                outcome.failures.append(str(error))
+                continue
+            except Exception:  # a fault in a recipe itself: report it with its job and carry on
+                outcome.failures.append(f"{job.name}: {traceback.format_exc()}")
+                continue
+            outcome.outputs.update(str(p) for p in job.outputs)
+            if made:
+                outcome.made.append(job.name)
+            else:
+                outcome.up_to_date += 1
+            for follower in followers:
+                submit(follower)
     outcome.seconds = time.monotonic() - started
     return outcome

@@ -25,7 +25,8 @@ def expand(pattern):
     fixed, braces = pieces[0::2], [_choices(inside) for inside in pieces[1::2]]
     names = []
     for picked in itertools.product(*braces):
-        names.append("".join(part for pair in itertools.zip_longest(fixed, picked, fillvalue="") for part in pair))
+        pairs = itertools.zip_longest(fixed, picked, fillvalue="")
+        names.append("".join(part for pair in pairs for part in pair))
     return names
 
 

@@ -79,22 +79,27 @@ class Score:
     def events(self, name):
         """The part's notes in order: (sound name, frequency or None for a rest or a drum, beats)."""
         part = self.parts[name]
-        if "notes" in part:
-            bars = [bar.split() for bar in part["notes"].split("|")]
-            if len(bars) != len(self.chords):
-                raise BuildError(f"{SCORE.name}: [{name}] has {len(bars)} bars, the chords {len(self.chords)}")
-            events = []
-            for number, bar in enumerate(bars, 1):
-                notes = [_timed(token, f"[{name}] bar {number}") for token in bar]
-                _check_bar(notes, self.beats, f"[{name}] bar {number}")
-                events += [("sound", None if pitch == "r" else frequency(pitch), beats) for pitch, beats in notes]
-            return events
+        return self._written(name, part) if "notes" in part else self._patterned(name, part)
+
+    def _written(self, name, part):
+        bars = [bar.split() for bar in part["notes"].split("|")]
+        if len(bars) != len(self.chords):
+            raise BuildError(f"{SCORE.name}: [{name}] has {len(bars)} bars and [song] {len(self.chords)}")
+        events = []
+        for number, bar in enumerate(bars, 1):
+            notes = [_timed(token, f"[{name}] bar {number}") for token in bar]
+            _check_bar(notes, self.beats, f"[{name}] bar {number}")
+            events += [("sound", None if pitch == "r" else frequency(pitch), beats) for pitch, beats in notes]
+        return events
+
+    def _patterned(self, name, part):
         pattern = [_timed(token, f"[{name}] pattern") for token in part["pattern"].split()]
         _check_bar(pattern, self.beats, f"[{name}] pattern")
         if "sound" not in part:  # drums: every hit names its own sound
             return [(hit, None, beats) for _ in self.chords for hit, beats in pattern]
         octave = part.getint("octave")
-        return [("sound", chord_tone(chord, tone, octave), beats) for chord in self.chords for tone, beats in pattern]
+        tones = [(chord, tone, beats) for chord in self.chords for tone, beats in pattern]
+        return [("sound", chord_tone(chord, tone, octave), beats) for chord, tone, beats in tones]
 
 
 class MusicRenderer:
@@ -110,7 +115,8 @@ class MusicRenderer:
         if key not in self.notes:
             path = self.scratch / f"note{len(self.notes)}.wav"
             if sound == "sound" and hz is None:
-                run(["sox", "-n", "-r", audio.RATE, "-c", "1", "-b", "16", path, "trim", "0", f"{samples}s"], OUTPUT)
+                silence = [*audio.SOX, "-n", "-r", audio.RATE, "-c", "1", "-b", "16", path]
+                run([*silence, "trim", "0", f"{samples}s"], OUTPUT)
             else:
                 self._synthesise(self.score.parts[part_name][sound], hz, samples, path)
             self.notes[key] = path
@@ -122,7 +128,7 @@ class MusicRenderer:
         raw = path.with_suffix(".raw.wav")
         synthesis.render_layers(synthesis.layer_lines(sound), values, "", raw, self.scratch, OUTPUT)
         # exactly the note's length, so that the notes strung together keep time to the sample
-        run(["sox", raw, path, "pad", "0", f"{seconds:.6f}", "trim", "0", f"{samples}s"], OUTPUT)
+        run([*audio.SOX, raw, path, "pad", "0", f"{seconds:.6f}", "trim", "0", f"{samples}s"], OUTPUT)
 
     def part(self, name):
         events = self.score.events(name)
@@ -130,14 +136,14 @@ class MusicRenderer:
             self.note(name, sound, hz, self.score.samples(beats, f"[{name}]")) for sound, hz, beats in events
         ]
         track = self.scratch / f"part-{name}.wav"
-        run(["sox", *paths_, track], OUTPUT)
+        run([*audio.SOX, *paths_, track], OUTPUT)
         return track
 
     def mix(self, target):
         inputs = []
         for name, part in self.score.parts.items():
             inputs += ["-v", part.get("volume", "1"), self.part(name)]
-        run(["sox", "-G", "-m", *inputs, target], OUTPUT)
+        run([*audio.SOX, "-G", "-m", *inputs, target], OUTPUT)
 
 
 def make_loop(once, target, after, scratch):
@@ -145,9 +151,9 @@ def make_loop(once, target, after, scratch):
     then carries the echo of the end, so the loop joins without a seam."""
     samples = round(audio.measure(once, OUTPUT).seconds * audio.RATE)
     twice, ringing = scratch / "twice.wav", scratch / "ringing.wav"
-    run(["sox", once, once, twice], OUTPUT)
-    run(["sox", "-G", twice, ringing, *after.split()], OUTPUT)
-    run(["sox", ringing, target, "trim", f"{samples}s", f"{samples}s"], OUTPUT)
+    run([*audio.SOX, once, once, twice], OUTPUT)
+    run([*audio.SOX, "-G", twice, ringing, *after.split()], OUTPUT)
+    run([*audio.SOX, ringing, target, "trim", f"{samples}s", f"{samples}s"], OUTPUT)
 
 
 def jobs(work_dir, out_dir):
@@ -157,10 +163,11 @@ def jobs(work_dir, out_dir):
 
     def make():
         scratch.mkdir(parents=True, exist_ok=True)
-        once, loop, even = scratch / "once.wav", scratch / "loop.wav", scratch / "even.wav"
+        once, loop = scratch / "once.wav", scratch / "loop.wav"
         MusicRenderer(score, scratch).mix(once)
         make_loop(once, loop, score.after, scratch)
-        audio.even_out(loop, even, LOUDNESS_DB, making=OUTPUT)
-        audio.encode_mp3(even, output, making=OUTPUT)
+        audio.finish(loop, output, LOUDNESS_DB, scratch, making=OUTPUT)
 
-    return [Job(name=OUTPUT, outputs=[output], inputs=[SCORE, *_CODE], recipe=str(LOUDNESS_DB), make=make)]
+    return [
+        Job(name=OUTPUT, outputs=[output], inputs=[SCORE, *_CODE], recipe=str(LOUDNESS_DB), make=make)
+    ]

@@ -13,13 +13,14 @@ PARTICLES_INI = paths.ASSETS / "particles" / "particles.ini"
 INTEGER_KEYS = {"emitterType", "positionType", "maxParticles", "blendFuncSource", "blendFuncDestination"}
 TEXT_KEYS = {"textureFileName"}
 COLOUR_KEYS = {"startColor", "startColorVariance", "finishColor", "finishColorVariance"}
-PAIR_KEYS = {"gravity": "gravity{}", "sourcePosition": "sourcePosition{}", "sourcePositionVariance": "sourcePositionVariance{}"}
+PAIR_KEYS = {"gravity", "sourcePosition", "sourcePositionVariance"}  # x y, as gravityx and gravityy
 NUMBER_KEYS = {
-    "duration", "particleLifespan", "particleLifespanVariance", "angle", "angleVariance", "speed", "speedVariance",
-    "radialAcceleration", "radialAccelVariance", "tangentialAcceleration", "tangentialAccelVariance",
-    "maxRadius", "maxRadiusVariance", "minRadius", "minRadiusVariance", "rotatePerSecond",
-    "rotatePerSecondVariance", "startParticleSize", "startParticleSizeVariance", "finishParticleSize",
-    "finishParticleSizeVariance", "rotationStart", "rotationStartVariance", "rotationEnd", "rotationEndVariance",
+    "duration", "particleLifespan", "particleLifespanVariance", "angle", "angleVariance", "speed",
+    "speedVariance", "radialAcceleration", "radialAccelVariance", "tangentialAcceleration",
+    "tangentialAccelVariance", "maxRadius", "maxRadiusVariance", "minRadius", "minRadiusVariance",
+    "rotatePerSecond", "rotatePerSecondVariance", "startParticleSize", "startParticleSizeVariance",
+    "finishParticleSize", "finishParticleSizeVariance", "rotationStart", "rotationStartVariance",
+    "rotationEnd", "rotationEndVariance",
 }
 
 
@@ -52,7 +53,7 @@ def properties(name, section):
                 plist[f"{stem}{suffix}{channel}"] = value
         elif key in PAIR_KEYS:
             for axis, value in zip("xy", _numbers(name, key, text, 2)):
-                plist[PAIR_KEYS[key].format(axis)] = value
+                plist[key + axis] = value
         elif key in INTEGER_KEYS:
             plist[key] = int(_numbers(name, key, text, 1)[0])
         elif key in NUMBER_KEYS:
@@ -75,7 +76,8 @@ def system_job(name, section, out_dir):
     texture = PARTICLES_INI.parent / (Path(section["textureFileName"]).stem + ".svg")
     if not texture.is_file():
         raise BuildError(f"{name}: its texture {section['textureFileName']} has no source {texture.name}")
-    return Job(name=name, outputs=[output], inputs=_CODE, recipe=content.decode(), make=lambda: output.write_bytes(content))
+    write = lambda: output.write_bytes(content)  # noqa: E731
+    return Job(name=name, outputs=[output], inputs=_CODE, recipe=content.decode(), make=write)
 
 
 def jobs(work_dir, out_dir):

@@ -42,7 +42,8 @@ def generator_job(script, work_dir, out_dir):
     def make():
         shutil.rmtree(svg_dir, ignore_errors=True)
         svg_dir.mkdir(parents=True)
-        run([sys.executable, "-B", script, svg_dir], making=f"the pictures of {script.name}", cwd=script.parent)
+        making = f"the pictures of {script.name}"
+        run([sys.executable, "-B", script, svg_dir], making=making, cwd=script.parent)
         if not any(svg_dir.glob("*.svg")):
             raise BuildError(f"{script.name} wrote no SVG into {svg_dir}")
 

@@ -22,7 +22,8 @@ def render_layers(layers, values, after, target, scratch, making):
             chain = layer.format(**values).split()
         except (KeyError, IndexError, ValueError) as error:
             raise BuildError(f"{making}: bad placeholder in {layer!r}: {error}") from error
-        run(["sox", "-n", "-r", audio.RATE, "-c", "1", "-b", "16", path, *chain], making=f"{making} layer {number}")
+        silence = [*audio.SOX, "-n", "-r", audio.RATE, "-c", "1", "-b", "16"]
+        run([*silence, path, *chain], making=f"{making} layer {number}")
         rendered.append(path)
     mix = ["-m"] if len(rendered) > 1 else []
-    run(["sox", "-G", *mix, *rendered, target, *after.split()], making)
+    run([*audio.SOX, "-G", *mix, *rendered, target, *after.split()], making)

@@ -15,6 +15,7 @@ LOUDNESS_DB = -17.0
 EDGE_SECONDS = 0.04
 FADE_SECONDS = 0.015
 REVERB_TAIL_SECONDS = 0.35
+SHAPING = (LOUDNESS_DB, EDGE_SECONDS, FADE_SECONDS, REVERB_TAIL_SECONDS)
 
 
 def read_voices():
@@ -33,36 +34,31 @@ def voice_job(name, words, voice, out_dir, work_dir):
         scratch.mkdir(parents=True, exist_ok=True)
         spoken, trimmed = scratch / f"{name}.spoken.wav", scratch / f"{name}.trimmed.wav"
         warm, soft = scratch / f"{name}.warm.wav", scratch / f"{name}.soft.wav"
-        even = scratch / f"{name}.even.wav"
-        run(
-            ["espeak-ng", "-v", voice["voice"], "-p", voice["pitch"], "-s", voice["speed"], "-w", spoken, words],
-            making=name,
-        )
+        speak = ["espeak-ng", "-v", voice["voice"], "-p", voice["pitch"], "-s", voice["speed"]]
+        run([*speak, "-w", spoken, words], making=name)
         # Trims the silence espeak leaves around the words, keeps a breath of it and lets the room ring out.
         run(
             [
-                "sox", spoken, "-r", audio.RATE, trimmed,
+                *audio.SOX, spoken, "-r", audio.RATE, trimmed,
                 "silence", "1", "0.01", "0.5%", "reverse", "silence", "1", "0.01", "0.5%", "reverse",
             ],
             making=name,
         )
-        run(
-            ["sox", "-G", trimmed, warm, "pad", EDGE_SECONDS, REVERB_TAIL_SECONDS, *voice["warmth"].split()],
-            making=name,
-        )
+        room = ["pad", EDGE_SECONDS, REVERB_TAIL_SECONDS, *voice["warmth"].split()]
+        run([*audio.SOX, "-G", trimmed, warm, *room], making=name)
         audio.soften_edges(warm, soft, FADE_SECONDS, FADE_SECONDS * 4, making=name)
-        audio.even_out(soft, even, LOUDNESS_DB, making=name)
-        audio.encode_mp3(even, output, making=name)
+        audio.finish(soft, output, LOUDNESS_DB, scratch, making=name)
 
     return Job(
         name=name,
         outputs=[output],
         inputs=_CODE,
-        recipe=repr((words, sorted(voice.items()), LOUDNESS_DB, EDGE_SECONDS, FADE_SECONDS, REVERB_TAIL_SECONDS)),
+        recipe=repr((words, sorted(voice.items()), SHAPING)),
         make=make,
     )
 
 
 def jobs(work_dir, out_dir):
     voices = read_voices()
-    return [voice_job(name, words, voices["voice"], out_dir, work_dir) for name, words in voices["lines"].items()]
+    lines = voices["lines"].items()
+    return [voice_job(name, words, voices["voice"], out_dir, work_dir) for name, words in lines]
