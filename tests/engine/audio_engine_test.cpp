@@ -70,7 +70,7 @@ class AudioEngineTest : public testing::Test {
     const std::vector<std::string> searchDirectories_ = engine::Resources::shared().searchDirectories();
 };
 
-TEST_F(AudioEngineTest, EveryPlayGetsAFreshIdEvenWhenSilent) {
+TEST_F(AudioEngineTest, EveryPlayGetsAFreshIdEvenWhenSilentOrOnANewDevice) {
     CapturedLog log;
     std::set<EffectId> seen;
     for (const char* file : {"long.wav", "missing.mp3", "long.wav", "Joystick.m4a", "missing.mp3"}) {
@@ -78,6 +78,8 @@ TEST_F(AudioEngineTest, EveryPlayGetsAFreshIdEvenWhenSilent) {
         EXPECT_NE(id, 0u);
         EXPECT_TRUE(seen.insert(id).second) << "id " << id << " came twice";
     }
+    AudioEngine::shutdown();
+    EXPECT_TRUE(seen.insert(audio().playEffect("long.wav")).second) << "an id came again after a shutdown";
 }
 
 TEST_F(AudioEngineTest, ABusyDeviceGivesTheOldestNonLoopingChannelAndItsOldIdGoesStale) {

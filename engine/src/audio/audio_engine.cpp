@@ -20,6 +20,12 @@ ListenerList<AudioEvent>& listeners() {
     return list;
 }
 
+// Process-wide, so that ids stay unique across a shutdown and a new device.
+EffectId nextEffectId() {
+    static EffectId last = 0;
+    return ++last;
+}
+
 float clampVolume(float volume) {
     return std::clamp(volume, 0.0f, 1.0f);
 }
@@ -55,7 +61,7 @@ AudioEngine::AudioEngine() : channels_(kChannelCount) {
 AudioEngine::~AudioEngine() {
     if (!backend_)
         return;
-    stopAllEffects();
+    haltAllChannels();
     releaseTrack();
     for (auto& [file, clip] : clips_)
         backend_->freeClip(clip);
@@ -217,7 +223,7 @@ int AudioEngine::channelOf(EffectId id) const {
 }
 
 EffectId AudioEngine::playEffect(const std::string& file, bool loop) {
-    const EffectId id = ++lastId_;
+    const EffectId id = nextEffectId();
     notify(AudioOp::EffectPlay, file, loop, id);
     audio::Clip* clip = clipFor(file);
     if (!clip)
@@ -283,6 +289,10 @@ void AudioEngine::resumeAllEffects() {
 
 void AudioEngine::stopAllEffects() {
     notify(AudioOp::EffectStopAll);
+    haltAllChannels();
+}
+
+void AudioEngine::haltAllChannels() {
     if (!backend_)
         return;
     for (int channel = 0; channel < kChannelCount; ++channel)

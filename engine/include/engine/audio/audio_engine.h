@@ -104,6 +104,7 @@ class AudioEngine {
     int channelOf(EffectId id) const;
     bool isBusy(int channel) const;
     void setPaused(int channel, bool paused);
+    void haltAllChannels();
     void notify(AudioOp op, const std::string& file = {}, bool loop = false, EffectId id = 0,
                 float value = 0) const;
 
@@ -112,7 +113,6 @@ class AudioEngine {
     std::unordered_map<std::string, audio::Clip*> clips_;
     std::set<std::string> unplayable_;
     Music music_;
-    EffectId lastId_ = 0;
     float musicVolume_ = 1.0f;
     float effectsVolume_ = 1.0f;
 };
