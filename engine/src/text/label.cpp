@@ -45,39 +45,28 @@ bool Label::init(const std::string& text, const std::string& fontName, float fon
     return true;
 }
 
+template <class T>
+void Label::change(T& field, const T& value) {
+    if (field == value)
+        return;
+    field = value;
+    rasterise();
+}
+
 void Label::setString(const std::string& text) {
-    if (text == text_)
-        return;
-    text_ = text;
-    rasterise();
+    change(text_, text);
 }
-
 void Label::setFontName(const std::string& fontName) {
-    if (fontName == fontName_)
-        return;
-    fontName_ = fontName;
-    rasterise();
+    change(fontName_, fontName);
 }
-
 void Label::setFontSize(float fontSize) {
-    if (fontSize == fontSize_)
-        return;
-    fontSize_ = fontSize;
-    rasterise();
+    change(fontSize_, fontSize);
 }
-
 void Label::setDimensions(Size dimensions) {
-    if (dimensions == dimensions_)
-        return;
-    dimensions_ = dimensions;
-    rasterise();
+    change(dimensions_, dimensions);
 }
-
 void Label::setHorizontalAlignment(TextAlignment alignment) {
-    if (alignment == alignment_)
-        return;
-    alignment_ = alignment;
-    rasterise();
+    change(alignment_, alignment);
 }
 
 void Label::draw(RenderQueue& queue, const AffineTransform& nodeToTarget) {

@@ -49,6 +49,9 @@ class Label : public Sprite {
     void draw(RenderQueue& queue, const AffineTransform& nodeToTarget) override;
 
   private:
+    // Sets a field that shapes the text and draws the text again when it changed.
+    template <class T>
+    void change(T& field, const T& value);
     void rasterise();
 
     std::string text_;

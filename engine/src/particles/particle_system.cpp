@@ -1,0 +1,159 @@
+#include "engine/particles/particle_system.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/base/random.h"
+#include "particles/particle_emitter.h"
+#include "particles/particle_plist.h"
+#include "particles/particle_texture.h"
+
+namespace engine {
+namespace {
+
+std::uint8_t channel(float fraction, std::uint8_t tint) {
+    return static_cast<std::uint8_t>(std::clamp(fraction, 0.0f, 1.0f) * static_cast<float>(tint) + 0.5f);
+}
+
+Vec2 linear(const AffineTransform& t, Vec2 v) {
+    return {t.a * v.x + t.c * v.y, t.b * v.x + t.d * v.y};
+}
+
+RenderVertex corner(Vec2 position, Color4B color, float u, float v) {
+    return {position, color, {u, v}};
+}
+
+}  // namespace
+
+ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
+    const std::optional<ParticleConfig> config = particles::loadParticleConfig(plistFile);
+    return config ? createAutoreleased<ParticleSystem>(*config, plistFile) : nullptr;
+}
+
+ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config) {
+    return createAutoreleased<ParticleSystem>(config, std::string("a particle configuration"));
+}
+
+ParticleSystem::ParticleSystem() = default;
+ParticleSystem::~ParticleSystem() = default;
+
+bool ParticleSystem::init(const ParticleConfig& config, const std::string& fileName) {
+    if (!Node::init())
+        return false;
+    // Each system draws its own stream from the engine's source, so a seeded run repeats itself.
+    emitter_ = std::make_unique<particles::ParticleEmitter>(config, Random::shared().next());
+    texture_ = particles::particleTexture(config, fileName);
+    blend_ = config.blend;
+    positionType_ = config.positionType;
+    setPosition(config.sourcePosition);
+    return true;
+}
+
+void ParticleSystem::stopSystem() {
+    emitter_->stop();
+}
+void ParticleSystem::resetSystem() {
+    emitter_->reset();
+}
+bool ParticleSystem::isActive() const {
+    return emitter_->isActive();
+}
+bool ParticleSystem::isFinished() const {
+    return emitter_->isFinished();
+}
+unsigned ParticleSystem::getParticleCount() const {
+    return static_cast<unsigned>(emitter_->particles().size());
+}
+unsigned ParticleSystem::getTotalParticles() const {
+    return static_cast<unsigned>(emitter_->capacity());
+}
+void ParticleSystem::setTotalParticles(unsigned count) {
+    emitter_->setCapacity(count);
+}
+float ParticleSystem::getEmissionRate() const {
+    return emitter_->emissionRate();
+}
+void ParticleSystem::setEmissionRate(float perSecond) {
+    emitter_->setEmissionRate(perSecond);
+}
+float ParticleSystem::getDuration() const {
+    return emitter_->config().duration;
+}
+void ParticleSystem::setDuration(float seconds) {
+    emitter_->config().duration = seconds;
+}
+const ParticleConfig& ParticleSystem::getConfig() const {
+    return emitter_->config();
+}
+
+void ParticleSystem::setTexture(Texture2D* texture) {
+    texture_ = texture ? texture : particles::roundParticleTexture();
+}
+
+void ParticleSystem::onEnter() {
+    Node::onEnter();
+    scheduleUpdate();
+}
+
+void ParticleSystem::onExit() {
+    unscheduleUpdate();
+    Node::onExit();
+}
+
+void ParticleSystem::update(float elapsedSeconds) {
+    emitter_->update(elapsedSeconds, emissionOrigin());
+    if (autoRemoveOnFinish_ && emitter_->isFinished() && getParent())
+        removeFromParentAndCleanup(true);
+}
+
+Vec2 ParticleSystem::emissionOrigin() const {
+    switch (positionType_) {
+        case PositionType::Free:
+            return nodeToWorldTransform().apply(Vec2());
+        case PositionType::Relative:
+            return nodeToParentTransform().apply(Vec2());
+        default:
+            return Vec2();
+    }
+}
+
+AffineTransform ParticleSystem::originToTarget(const RenderQueue& queue,
+                                               const AffineTransform& nodeToTarget) const {
+    switch (positionType_) {
+        case PositionType::Free:
+            return queue.viewTransform();
+        case PositionType::Relative:
+            return getParent() ? getParent()->nodeToWorldTransform().concat(queue.viewTransform())
+                               : queue.viewTransform();
+        default:
+            return nodeToTarget;
+    }
+}
+
+void ParticleSystem::draw(RenderQueue& queue, const AffineTransform& nodeToTarget) {
+    // A system scaled to nothing shows nothing.
+    if (!nodeToTarget.invertible() || emitter_->particles().empty())
+        return;
+    const AffineTransform toTarget = originToTarget(queue, nodeToTarget);
+    const Color3B tint = getDisplayedColor();
+    const std::uint8_t opacity = getDisplayedOpacity();
+    for (const particles::Particle& p : emitter_->particles()) {
+        const Color4B color(channel(p.color.r, tint.r), channel(p.color.g, tint.g),
+                            channel(p.color.b, tint.b), channel(p.color.a, opacity));
+        const float angle = p.spin * std::numbers::pi_v<float> / 180;
+        const float half = p.size / 2;
+        const float cosine = std::cos(angle) * half;
+        const float sine = std::sin(angle) * half;
+        // Half the quad's width and height as vectors in target pixels, turned clockwise by the spin.
+        const Vec2 right = linear(nodeToTarget, {cosine, -sine});
+        const Vec2 up = linear(nodeToTarget, {sine, cosine});
+        const Vec2 centre = toTarget.apply(p.origin) + linear(nodeToTarget, p.position);
+        queue.addQuad(
+            texture_.get(), blend_,
+            Quad{corner(centre - right + up, color, 0, 0), corner(centre - right - up, color, 0, 1),
+                 corner(centre + right + up, color, 1, 0), corner(centre + right - up, color, 1, 1)});
+    }
+}
+
+}  // namespace engine
