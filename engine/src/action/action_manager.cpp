@@ -134,16 +134,16 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 }
 
 void ActionManager::removeAction(Action* action) {
-    if (!action)
+    // The original target stays set after stop, so an action stopped by hand is still found.
+    TargetEntry* entry = action ? impl_->find(action->getOriginalTarget()) : nullptr;
+    if (!entry)
         return;
-    for (auto& entry : impl_->entries) {
-        for (Slot& slot : entry->slots) {
-            if (slot.action.get() != action)
-                continue;
-            impl_->removeSlot(slot);
-            impl_->compactTarget(*entry);
-            return;
-        }
+    for (Slot& slot : entry->slots) {
+        if (slot.action.get() != action)
+            continue;
+        impl_->removeSlot(slot);
+        impl_->compactTarget(*entry);
+        return;
     }
 }
 

@@ -30,13 +30,13 @@ bool Animate::init(Animation* animation) {
 }
 
 Animate* Animate::clone() const {
-    Animation* copy = animation_->clone();
+    // From the frames this action took, whatever became of its animation since.
+    Animation* copy = Animation::create();
+    for (const RefPtr<SpriteFrame>& frame : frames_)
+        copy->addSpriteFrame(frame.get());
     copy->setDelayPerUnit(delayPerUnit_);
     copy->setRestoreOriginalFrame(restoreOriginalFrame_);
-    auto* animate = create(copy);
-    animate->frames_ = frames_;
-    animate->setDuration(duration_);
-    return animate;
+    return create(copy);
 }
 
 void Animate::startWithTarget(Node* target) {

@@ -20,14 +20,6 @@ bool Animation::init(const std::vector<SpriteFrame*>& frames, float delayPerUnit
     return true;
 }
 
-Animation* Animation::clone() const {
-    auto* copy = create();
-    copy->frames_ = frames_;
-    copy->delayPerUnit_ = delayPerUnit_;
-    copy->restoreOriginalFrame_ = restoreOriginalFrame_;
-    return copy;
-}
-
 void Animation::addSpriteFrame(SpriteFrame* frame) {
     if (!frame) {
         log("Animation: a null sprite frame is left out");

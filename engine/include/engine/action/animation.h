@@ -18,7 +18,6 @@ class Animation : public Ref {
     bool init() { return true; }
     // Null frames are logged and left out; a negative delay is logged and taken as 0.
     bool init(const std::vector<SpriteFrame*>& frames, float delayPerUnit);
-    Animation* clone() const;
 
     void addSpriteFrame(SpriteFrame* frame);
     // The whole picture of an image file, through the texture cache (its placeholder when it is missing).
