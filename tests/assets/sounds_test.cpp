@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "asset_manifest.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/base/log.h"
 
 namespace {
 
@@ -231,6 +233,26 @@ TEST_F(Sounds, BackgroundMusicStreamsForThirtyToSixtySeconds) {
     EXPECT_GE(seconds, 30);
     EXPECT_LE(seconds, 60);
     Mix_FreeMusic(music);
+}
+
+TEST(GameSounds, PlayThroughTheAudioEngineWithoutAComplaint) {
+    std::vector<std::string> complaints;
+    const int listener =
+        engine::addLogListener([&](std::string_view line) { complaints.emplace_back(line); });
+    engine::AudioEngine& audio = engine::AudioEngine::shared();
+    ASSERT_TRUE(audio.hasDevice());
+    const asset_test::Groups manifest = asset_test::readManifest();
+    for (const std::string& name : manifest.at("sounds")) {
+        if (name == "BGM.mp3") {
+            audio.playMusic(name, true);
+            EXPECT_TRUE(audio.isMusicPlaying());
+        } else {
+            audio.stopEffect(audio.playEffect(name, kLoops.contains(name)));
+        }
+    }
+    engine::removeLogListener(listener);
+    engine::AudioEngine::shutdown();
+    EXPECT_TRUE(complaints.empty()) << complaints.size() << " log line(s), the first: " << complaints.front();
 }
 
 }  // namespace
