@@ -90,29 +90,31 @@ void HttpClient::deliverResponses() {
         return;
     const RefPtr<HttpClient> keepAlive(this);
     for (net::HttpResult& result : worker_->takeFinished()) {
-        const auto found = pending_.find(result.serial);
-        if (found == pending_.end())
-            continue;
-        const RefPtr<HttpRequest> request = std::move(found->second);
-        pending_.erase(found);
-        const std::string shownUrl = net::urlForLogs(request->url());
-        if (!result.succeeded)
-            log("http: GET %s failed: %s", shownUrl.c_str(), result.errorText.c_str());
-        listeners().notify(
-            HttpEvent{HttpOp::Response, request->tag(), shownUrl, result.code, result.succeeded});
-
-        const RefPtr<Ref> target = request->takeTarget();
-        const RefPtr<HttpResponse> response(new HttpResponse(request.get(), result.code, result.succeeded,
-                                                             std::move(result.errorText),
-                                                             std::move(result.body)));
-        response->release();  // hands the reference of new over to the RefPtr
-        if (target && request->responseMethod())
-            (target.get()->*request->responseMethod())(this, response.get());
+        deliver(result);
         if (!worker_)
             return;  // a response method shut the client down
     }
     if (pending_.empty())
         Scheduler::shared().unschedule(method(&HttpClient::tick), this);
+}
+
+void HttpClient::deliver(net::HttpResult& result) {
+    const auto found = pending_.find(result.serial);
+    if (found == pending_.end())
+        return;
+    const RefPtr<HttpRequest> request = std::move(found->second);
+    pending_.erase(found);
+    const std::string shownUrl = net::urlForLogs(request->url());
+    if (!result.succeeded)
+        log("http: GET %s failed: %s", shownUrl.c_str(), result.errorText.c_str());
+    listeners().notify(HttpEvent{HttpOp::Response, request->tag(), shownUrl, result.code, result.succeeded});
+
+    const RefPtr<Ref> target = request->takeTarget();
+    const RefPtr<HttpResponse> response(new HttpResponse(
+        request.get(), result.code, result.succeeded, std::move(result.errorText), std::move(result.body)));
+    response->release();  // hands the reference of new over to the RefPtr
+    if (target && request->responseMethod())
+        (target.get()->*request->responseMethod())(this, response.get());
 }
 
 }  // namespace engine

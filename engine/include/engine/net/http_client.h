@@ -14,7 +14,8 @@ namespace engine {
 
 namespace net {
 class HttpWorker;
-}
+struct HttpResult;
+}  // namespace net
 
 // Carries out GET requests on one worker thread and delivers each response on the main thread, from a
 // per-frame tick on the scheduler, to the request's response method. The frame loop never waits for the
@@ -48,6 +49,7 @@ class HttpClient : public Ref {
     ~HttpClient() override;
 
     void tick(float elapsedSeconds);
+    void deliver(net::HttpResult& result);
     void stop();
 
     std::unique_ptr<net::HttpWorker> worker_;
