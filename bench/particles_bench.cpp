@@ -23,15 +23,17 @@ constexpr float kSize = 12;
 const engine::Color4B kColour(200, 220, 255, 230);
 
 // A fountain that stays full: every particle lives for the whole run.
-engine::ParticleSystem* fullSystem(int count) {
+engine::ParticleSystem* fullSystem(int count, bool spinning) {
     engine::ParticleConfig config;
     config.maxParticles = count;
     config.life = 1e6f;
     config.speed = kSpeed;
     config.angleVariance = 180;
     config.startSize = kSize;
-    config.startSpinVariance = 90;
-    config.endSpin = 180;
+    if (spinning) {
+        config.startSpinVariance = 90;
+        config.endSpin = 180;
+    }
     config.endColor = {0.5f, 0.5f, 1, 0.5f};
     engine::ParticleSystem* system = engine::ParticleSystem::createWithConfig(config);
     system->retain();
@@ -78,7 +80,7 @@ double seconds(std::chrono::steady_clock::duration d) {
 void ParticleFrame(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     engine::Random::shared().seed(1);
-    engine::ParticleSystem* system = fullSystem(count);
+    engine::ParticleSystem* system = fullSystem(count, state.range(1) != 0);
     std::vector<Point> points = floorPoints(count);
     std::vector<engine::RenderVertex> vertices;
     vertices.reserve(static_cast<std::size_t>(count) * 4);
@@ -111,6 +113,10 @@ void ParticleFrame(benchmark::State& state) {
     system->release();
 }
 
-BENCHMARK(ParticleFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+// Arguments: the number of particles, and whether they spin (the floor never does).
+BENCHMARK(ParticleFrame)
+    ->ArgsProduct({{1000, 10000}, {0, 1}})
+    ->ArgNames({"particles", "spinning"})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

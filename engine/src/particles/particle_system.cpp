@@ -141,10 +141,11 @@ void ParticleSystem::draw(RenderQueue& queue, const AffineTransform& nodeToTarge
     for (const particles::Particle& p : emitter_->particles()) {
         const Color4B color(channel(p.color.r, tint.r), channel(p.color.g, tint.g),
                             channel(p.color.b, tint.b), channel(p.color.a, opacity));
+        // Half the game's effects never spin: they are spared the sine and cosine.
         const float angle = p.spin * std::numbers::pi_v<float> / 180;
         const float half = p.size / 2;
-        const float cosine = std::cos(angle) * half;
-        const float sine = std::sin(angle) * half;
+        const float cosine = p.spin != 0 ? std::cos(angle) * half : half;
+        const float sine = p.spin != 0 ? std::sin(angle) * half : 0;
         // Half the quad's width and height as vectors in target pixels, turned clockwise by the spin.
         const Vec2 right = linear(nodeToTarget, {cosine, -sine});
         const Vec2 up = linear(nodeToTarget, {sine, cosine});
