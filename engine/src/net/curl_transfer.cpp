@@ -100,7 +100,7 @@ HttpResult CurlTransfer::get(const HttpJob& job, const std::atomic<bool>& stop) 
         if (running > 0)
             curl_multi_poll(multi_, nullptr, 0, kPollMilliseconds, nullptr);
     }
-    CURLcode code = CURLE_ABORTED_BY_CALLBACK;
+    CURLcode code = CURLE_ABORTED_BY_CALLBACK;  // what is left when the worker stopped first
     int remaining = 0;
     while (CURLMsg* message = curl_multi_info_read(multi_, &remaining)) {
         if (message->msg == CURLMSG_DONE)
