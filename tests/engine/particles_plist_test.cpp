@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "captured_log.h"
@@ -103,6 +104,11 @@ struct DamagedCase {
     std::string xml;
     const char* reason;  // part of the error text
 };
+
+// Names the case in test output.
+void PrintTo(const DamagedCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class DamagedPlist : public testing::TestWithParam<DamagedCase> {};
 

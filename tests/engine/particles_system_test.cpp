@@ -143,6 +143,11 @@ struct FrameCase {
     Vec2 expected;    // where the particle emitted at the origin is drawn after the move
 };
 
+// Names the case in test output.
+void PrintTo(const FrameCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class ParticlePositionType : public testing::TestWithParam<FrameCase> {};
 
 TEST_P(ParticlePositionType, DecidesWhatMovingTheEmitterDoesToEmittedParticles) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,11 @@ struct LevelCase {
     std::u32string text;
     std::vector<int> levels;
 };
+
+// Names the case in test output.
+void PrintTo(const LevelCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class BidiLevels : public testing::TestWithParam<LevelCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,11 @@ struct Sample {
     const char* language;
     const char* text;
 };
+
+// Names the case in test output.
+void PrintTo(const Sample& c, std::ostream* out) {
+    *out << c.language;
+}
 
 const Sample kSamples[] = {
     {"english", "Next Step"},       {"chinese", "关闭"},

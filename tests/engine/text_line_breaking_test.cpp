@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,11 @@ struct WrapCase {
     int width;
     std::vector<std::u32string> lines;
 };
+
+// Names the case in test output.
+void PrintTo(const WrapCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class LineWrapping : public testing::TestWithParam<WrapCase> {};
 

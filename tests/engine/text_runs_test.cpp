@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,11 @@ struct RunCase {
     std::u32string text;
     std::vector<TextRun> runs;
 };
+
+// Names the case in test output.
+void PrintTo(const RunCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class TextRuns : public testing::TestWithParam<RunCase> {};
 

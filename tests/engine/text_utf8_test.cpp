@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "text/utf8.h"
@@ -14,6 +15,11 @@ struct DecodeCase {
     std::string bytes;
     std::u32string text;
 };
+
+// Names the case in test output.
+void PrintTo(const DecodeCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class Utf8Decode : public testing::TestWithParam<DecodeCase> {};
 
