@@ -1,5 +1,7 @@
 #include "engine/render/render_queue.h"
 
+#include <algorithm>
+
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -11,43 +13,50 @@ void RenderQueue::begin(const AffineTransform& view, Size targetPixels) {
     batches_.clear();
 }
 
-void RenderQueue::addQuad(Texture2D* texture, BlendMode blend, const AffineTransform& nodeToTarget,
-                          const Rect& rect, const TexCoordRect& tc, Color4B color) {
+// Small and called for every quad: kept inline.
+inline bool RenderQueue::outsideTarget(Vec2 a, Vec2 b, Vec2 c, Vec2 d) const {
+    const float minX = std::min(std::min(a.x, b.x), std::min(c.x, d.x));
+    const float maxX = std::max(std::max(a.x, b.x), std::max(c.x, d.x));
+    const float minY = std::min(std::min(a.y, b.y), std::min(c.y, d.y));
+    const float maxY = std::max(std::max(a.y, b.y), std::max(c.y, d.y));
+    return maxX < 0 || maxY < 0 || minX > targetSize_.width || minY > targetSize_.height;
+}
+
+inline void RenderQueue::startQuad(Texture2D* texture, BlendMode blend) {
+    if (batches_.empty() || batches_.back().texture.get() != texture || batches_.back().blend != blend) {
+        batches_.push_back(DrawBatch{texture, blend, quadCount(), 0});
+    }
+    ++batches_.back().quadCount;
+}
+
+void RenderQueue::addQuad(Texture2D* texture, BlendMode blend, const AffineTransform& t, const Rect& rect,
+                          const TexCoordRect& tc, Color4B color) {
     // A node scaled to nothing covers no pixel.
-    if (!nodeToTarget.invertible())
+    if (!t.invertible())
         return;
     // Node space has y upwards, so the rectangle's top is its maxY.
-    const AffineTransform& t = nodeToTarget;
-    const auto corner = [&](float x, float y, float u, float v) {
-        return RenderVertex{{t.a * x + t.c * y + t.tx, t.b * x + t.d * y + t.ty}, color, {u, v}};
+    const auto corner = [&t](float x, float y) {
+        return Vec2(t.a * x + t.c * y + t.tx, t.b * x + t.d * y + t.ty);
     };
-    const Quad quad{corner(rect.minX(), rect.maxY(), tc.left, tc.top),
-                    corner(rect.minX(), rect.minY(), tc.left, tc.bottom),
-                    corner(rect.maxX(), rect.maxY(), tc.right, tc.top),
-                    corner(rect.maxX(), rect.minY(), tc.right, tc.bottom)};
-    addQuad(texture, blend, quad);
+    const Vec2 topLeft = corner(rect.minX(), rect.maxY());
+    const Vec2 bottomLeft = corner(rect.minX(), rect.minY());
+    const Vec2 topRight = corner(rect.maxX(), rect.maxY());
+    const Vec2 bottomRight = corner(rect.maxX(), rect.minY());
+    if (outsideTarget(topLeft, bottomLeft, topRight, bottomRight))
+        return;
+    startQuad(texture, blend);
+    vertices_.push_back({topLeft, color, {tc.left, tc.top}});
+    vertices_.push_back({bottomLeft, color, {tc.left, tc.bottom}});
+    vertices_.push_back({topRight, color, {tc.right, tc.top}});
+    vertices_.push_back({bottomRight, color, {tc.right, tc.bottom}});
 }
 
 void RenderQueue::addQuad(Texture2D* texture, BlendMode blend, const Quad& quad) {
-    if (outsideTarget(quad))
+    if (outsideTarget(quad.topLeft.position, quad.bottomLeft.position, quad.topRight.position,
+                      quad.bottomRight.position)) {
         return;
-    append(texture, blend, quad);
-}
-
-bool RenderQueue::outsideTarget(const Quad& q) const {
-    const Vec2 p[] = {q.topLeft.position, q.bottomLeft.position, q.topRight.position, q.bottomRight.position};
-    const auto all = [&p](auto test) { return test(p[0]) && test(p[1]) && test(p[2]) && test(p[3]); };
-    return all([](Vec2 v) { return v.x < 0; }) || all([](Vec2 v) { return v.y < 0; }) ||
-           all([this](Vec2 v) { return v.x > targetSize_.width; }) ||
-           all([this](Vec2 v) { return v.y > targetSize_.height; });
-}
-
-void RenderQueue::append(Texture2D* texture, BlendMode blend, const Quad& quad) {
-    const std::size_t index = quadCount();
-    if (batches_.empty() || batches_.back().texture.get() != texture || batches_.back().blend != blend) {
-        batches_.push_back(DrawBatch{texture, blend, index, 0});
     }
-    ++batches_.back().quadCount;
+    startQuad(texture, blend);
     vertices_.insert(vertices_.end(), {quad.topLeft, quad.bottomLeft, quad.topRight, quad.bottomRight});
 }
 

@@ -56,27 +56,34 @@ bool Node::init() {
 
 void Node::setPosition(Vec2 position) {
     position_ = position;
+    transformDirty_ = true;
 }
 void Node::setAnchorPoint(Vec2 anchor) {
     anchor_ = anchor;
+    transformDirty_ = true;
 }
 void Node::setIgnoreAnchorPointForPosition(bool ignore) {
     ignoreAnchorPointForPosition_ = ignore;
+    transformDirty_ = true;
 }
 void Node::setScale(float scale) {
     setScale(scale, scale);
 }
 void Node::setScaleX(float scaleX) {
     scaleX_ = scaleX;
+    transformDirty_ = true;
 }
 void Node::setScaleY(float scaleY) {
     scaleY_ = scaleY;
+    transformDirty_ = true;
 }
 void Node::setRotation(float degrees) {
     rotation_ = degrees;
+    transformDirty_ = true;
 }
 void Node::setContentSize(Size size) {
     contentSize_ = size;
+    transformDirty_ = true;
 }
 
 void Node::setScale(float scaleX, float scaleY) {
@@ -88,16 +95,20 @@ Vec2 Node::getAnchorPointInPoints() const {
     return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
 }
 
-AffineTransform Node::nodeToParentTransform() const {
+const AffineTransform& Node::nodeToParentTransform() const {
+    if (!transformDirty_)
+        return transform_;
     // Scale, then turn clockwise (y grows upwards), both about the anchor.
-    const float radians = rotation_ * std::numbers::pi_v<float> / 180;
-    const float cosine = std::cos(radians);
-    const float sine = std::sin(radians);
-    AffineTransform t{cosine * scaleX_, -sine * scaleX_, sine * scaleY_, cosine * scaleY_, 0, 0};
+    constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180;
+    const float cosine = std::cos(rotation_ * kRadiansPerDegree);
+    const float sine = std::sin(rotation_ * kRadiansPerDegree);
+    AffineTransform& t = transform_;
+    t = {cosine * scaleX_, -sine * scaleX_, sine * scaleY_, cosine * scaleY_, 0, 0};
     const Vec2 pivot = getAnchorPointInPoints();
     const Vec2 pivotAt = ignoreAnchorPointForPosition_ ? position_ + pivot : position_;
     t.tx = pivotAt.x - (t.a * pivot.x + t.c * pivot.y);
     t.ty = pivotAt.y - (t.b * pivot.x + t.d * pivot.y);
+    transformDirty_ = false;
     return t;
 }
 
@@ -163,14 +174,14 @@ void Node::setColor(Color3B color) {
     color_ = color;
 }
 
-std::uint8_t Node::getDisplayedOpacity() const {
+std::uint8_t Node::cascadedOpacity() const {
     std::uint8_t opacity = opacity_;
     for (const Node* p = parent_; p && p->cascadeOpacity_; p = p->parent_)
         opacity = multiply(opacity, p->opacity_);
     return opacity;
 }
 
-Color3B Node::getDisplayedColor() const {
+Color3B Node::cascadedColor() const {
     Color3B color = color_;
     for (const Node* p = parent_; p && p->cascadeColor_; p = p->parent_)
         color = multiply(color, p->color_);

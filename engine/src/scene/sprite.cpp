@@ -59,11 +59,36 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
 
 void Sprite::setTexture(Texture2D* texture) {
     texture_ = texture;
+    updateTexCoords();
 }
 
 void Sprite::setTextureRect(const Rect& rect) {
     textureRect_ = rect;
     setContentSize(rect.size);
+    updateTexCoords();
+}
+
+void Sprite::setFlipX(bool flip) {
+    flipX_ = flip;
+    updateTexCoords();
+}
+
+void Sprite::setFlipY(bool flip) {
+    flipY_ = flip;
+    updateTexCoords();
+}
+
+void Sprite::updateTexCoords() {
+    if (!texture_)
+        return;
+    const float width = static_cast<float>(texture_->getPixelsWide());
+    const float height = static_cast<float>(texture_->getPixelsHigh());
+    texCoords_ = {textureRect_.minX() / width, textureRect_.minY() / height, textureRect_.maxX() / width,
+                  textureRect_.maxY() / height};
+    if (flipX_)
+        std::swap(texCoords_.left, texCoords_.right);
+    if (flipY_)
+        std::swap(texCoords_.top, texCoords_.bottom);
 }
 
 void Sprite::setDisplayFrame(SpriteFrame* frame) {
@@ -84,15 +109,7 @@ SpriteFrame* Sprite::displayFrame() const {
 void Sprite::draw(RenderQueue& queue, const AffineTransform& nodeToTarget) {
     if (!texture_ || textureRect_.size.width <= 0 || textureRect_.size.height <= 0)
         return;
-    const float width = static_cast<float>(texture_->getPixelsWide());
-    const float height = static_cast<float>(texture_->getPixelsHigh());
-    TexCoordRect texCoords{textureRect_.minX() / width, textureRect_.minY() / height,
-                           textureRect_.maxX() / width, textureRect_.maxY() / height};
-    if (flipX_)
-        std::swap(texCoords.left, texCoords.right);
-    if (flipY_)
-        std::swap(texCoords.top, texCoords.bottom);
-    queue.addQuad(texture_.get(), blend_, nodeToTarget, Rect(Vec2(), contentSize_), texCoords,
+    queue.addQuad(texture_.get(), blend_, nodeToTarget, Rect(Vec2(), contentSize_), texCoords_,
                   Color4B(getDisplayedColor(), getDisplayedOpacity()));
 }
 

@@ -64,8 +64,9 @@ class RenderQueue {
     std::size_t quadCount() const { return vertices_.size() / 4; }
 
   private:
-    bool outsideTarget(const Quad& quad) const;
-    void append(Texture2D* texture, BlendMode blend, const Quad& quad);
+    bool outsideTarget(Vec2 a, Vec2 b, Vec2 c, Vec2 d) const;
+    // Counts one more quad into the last batch, or opens a batch for it.
+    void startQuad(Texture2D* texture, BlendMode blend);
 
     AffineTransform view_;
     Size targetSize_;

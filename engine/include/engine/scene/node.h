@@ -71,8 +71,10 @@ class Node : public Ref {
     void setCascadeColorEnabled(bool enabled) { cascadeColor_ = enabled; }
     bool isCascadeColorEnabled() const { return cascadeColor_; }
     // Opacity and colour as drawn, after cascading from the ancestors.
-    std::uint8_t getDisplayedOpacity() const;
-    Color3B getDisplayedColor() const;
+    std::uint8_t getDisplayedOpacity() const {
+        return parent_ && parent_->cascadeOpacity_ ? cascadedOpacity() : opacity_;
+    }
+    Color3B getDisplayedColor() const { return parent_ && parent_->cascadeColor_ ? cascadedColor() : color_; }
 
     // Tree. Children are ordered by z-order; equal z-orders keep their order of arrival (later above).
     void addChild(Node* child);
@@ -97,7 +99,7 @@ class Node : public Ref {
     // Geometry. The bounding box is the axis-aligned box of the transformed content rectangle, in the
     // parent's space. A transform that cannot be inverted (a scale of 0) never contains any point.
     Rect boundingBox() const;
-    AffineTransform nodeToParentTransform() const;
+    const AffineTransform& nodeToParentTransform() const;
     AffineTransform nodeToWorldTransform() const;
     bool hasInvertibleWorldTransform() const;
     // Undefined for a transform that cannot be inverted; hit tests use containsWorldPoint instead.
@@ -155,6 +157,8 @@ class Node : public Ref {
     template <class Visit>
     void forEachChild(Visit visit);
     static Vec2 farAway();
+    std::uint8_t cascadedOpacity() const;
+    Color3B cascadedColor() const;
 
     Vec2 position_;
     Vec2 anchor_;
@@ -175,6 +179,10 @@ class Node : public Ref {
     int tag_ = kInvalidTag;
     bool running_ = false;
     bool transitionFinished_ = false;
+    // The node-to-parent transform, made anew after a setter changed what it depends on; subclasses change
+    // the transform through the setters.
+    mutable AffineTransform transform_;
+    mutable bool transformDirty_ = true;
 };
 
 }  // namespace engine

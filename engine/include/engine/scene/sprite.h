@@ -44,9 +44,9 @@ class Sprite : public Node {
     // A new frame of what the sprite shows now (autoreleased).
     SpriteFrame* displayFrame() const;
 
-    void setFlipX(bool flip) { flipX_ = flip; }
+    void setFlipX(bool flip);
     bool isFlipX() const { return flipX_; }
-    void setFlipY(bool flip) { flipY_ = flip; }
+    void setFlipY(bool flip);
     bool isFlipY() const { return flipY_; }
     void setBlendMode(BlendMode mode) { blend_ = mode; }
     BlendMode getBlendMode() const { return blend_; }
@@ -54,8 +54,11 @@ class Sprite : public Node {
     void draw(RenderQueue& queue, const AffineTransform& nodeToTarget) override;
 
   private:
+    void updateTexCoords();
+
     RefPtr<Texture2D> texture_;
     Rect textureRect_;
+    TexCoordRect texCoords_;  // the rectangle and the flips in the texture's fractions
     bool flipX_ = false;
     bool flipY_ = false;
     BlendMode blend_ = BlendMode::Normal;
