@@ -109,8 +109,11 @@ TEST(Manifest, PendingNamesArePicturesOfTheManifest) {
     const asset_test::Groups manifest = asset_test::readManifest();
     const auto pending =
         asset_test::readGroups(asset_test::sourceDir() / "tools" / "assets" / "pending-pictures.txt");
+    const std::set<std::string> pictureGroups = {"patients", "instruments", "wounds",
+                                                 "screens",  "buttons",     "zoom view"};
     std::vector<std::string> strays;
     for (const auto& [group, members] : pending) {
+        EXPECT_TRUE(pictureGroups.contains(group)) << "only pictures may be pending, not [" << group << "]";
         const auto named = manifest.find(group);
         for (const std::string& name : members) {
             if (named == manifest.end() ||
