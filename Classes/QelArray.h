@@ -1,0 +1,31 @@
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <vector>
+
+#include "QelArgumentList.h"
+#include "engine/base/array.h"
+#include "engine/base/ref.h"
+
+// The toolkit's array of engine objects; it retains what it holds.
+class QelArray : public engine::Array {
+  public:
+    // An empty array; made with new, its one reference belongs to the caller.
+    QelArray() = default;
+
+    // A new autoreleased array of `first` and the further objects up to a null; null when `first` is null.
+    template <class... More>
+    requires(std::convertible_to<More, engine::Ref*>&&...) static QelArray* setObjects(engine::Ref* first,
+                                                                                       More... more) {
+        return setObjects(QelArgumentsBeforeNull<engine::Ref>(first, {more...}));
+    }
+
+    void setObject(engine::Ref* object) { addObject(object); }
+    std::size_t fetchObjectCount() const { return count(); }
+    // Null past the end.
+    engine::Ref* fetchObject(std::size_t index) const { return objectAtIndex(index); }
+
+  private:
+    static QelArray* setObjects(const std::vector<engine::Ref*>& objects);
+};

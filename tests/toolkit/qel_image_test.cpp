@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "QelImage.h"
+#include "captured_log.h"
+#include "engine/action/delay.h"
+#include "engine/action/rotate.h"
+#include "engine/base/log.h"
+#include "engine/base/ref.h"
+#include "engine/render/texture_cache.h"
+#include "engine/scene/sprite_frame.h"
+#include "engine/scene/sprite_frame_cache.h"
+#include "toolkit_stage.h"
+
+namespace {
+
+using engine::Color4B;
+using engine::Vec2;
+
+constexpr Color4B kRed{255, 0, 0, 255};
+constexpr Color4B kBlue{0, 0, 255, 255};
+
+class QelImageTest : public toolkit_testing::ToolkitStage {
+  protected:
+    const std::string red_ = solidPicture("red.png", kRed, 40, 20);
+    const std::string blue_ = solidPicture("blue.png", kBlue, 40, 20);
+};
+
+TEST_F(QelImageTest, ImageAddPlacesTheSpriteAtThePointAtZOrderZeroWithoutTag) {
+    QelImage* image = QelImage::imageAdd(scene_, red_, 100, 200);
+
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->getParent(), scene_);
+    EXPECT_EQ(image->getPosition(), Vec2(100, 200));
+    EXPECT_EQ(image->getZOrder(), 0);
+    EXPECT_EQ(image->getTag(), engine::Node::kInvalidTag);
+    EXPECT_EQ(image->getContentSize(), engine::Size(40, 20));
+}
+
+TEST_F(QelImageTest, ASecondImageOnTheSameParentIsDrawnAboveTheFirst) {
+    QelImage::imageAdd(scene_, red_, 100, 200);
+    QelImage::imageAdd(scene_, blue_, 110, 200);
+    step();
+
+    EXPECT_EQ(pixelAt({85, 200}), kRed);
+    EXPECT_EQ(pixelAt({105, 200}), kBlue);
+    EXPECT_EQ(pixelAt({125, 200}), kBlue);
+}
+
+TEST_F(QelImageTest, TheShorterFormsLeaveTheImageAtTheOriginOrOutsideAnyParent) {
+    QelImage* inParent = QelImage::imageAdd(scene_, red_);
+    QelImage* alone = QelImage::imageAdd(red_);
+
+    EXPECT_EQ(inParent->getPosition(), Vec2(0, 0));
+    EXPECT_EQ(inParent->getParent(), scene_);
+    EXPECT_EQ(alone->getParent(), nullptr);
+    EXPECT_TRUE(engine::AutoreleasePool::shared().contains(alone));
+    EXPECT_EQ(alone->referenceCount(), 1u);
+}
+
+TEST_F(QelImageTest, ImageAddWithSpriteFrameShowsTheFrameAndGivesNullWithoutOne) {
+    auto* frame = engine::SpriteFrame::create(engine::TextureCache::shared().addImage(red_), {10, 5, 8, 4});
+
+    QelImage* image = QelImage::imageAddWithSpriteFrame(frame);
+
+    ASSERT_NE(image, nullptr);
+    EXPECT_TRUE(image->isFrameDisplayed(frame));
+    EXPECT_EQ(image->getContentSize(), engine::Size(8, 4));
+    EXPECT_EQ(QelImage::imageAddWithSpriteFrame(nullptr), nullptr);
+}
+
+TEST_F(QelImageTest, ImageAddWithSpriteFrameNameFindsTheFrameInTheCache) {
+    auto* frame = engine::SpriteFrame::create(engine::TextureCache::shared().addImage(blue_));
+    engine::SpriteFrameCache::shared().addSpriteFrame(frame, "blue_frame");
+
+    QelImage* image = QelImage::imageAddWithSpriteFrameName("blue_frame");
+
+    ASSERT_NE(image, nullptr);
+    EXPECT_TRUE(image->isFrameDisplayed(frame));
+}
+
+TEST_F(QelImageTest, AnUnknownSpriteFrameNameIsReportedAndGivesNull) {
+    testing_support::CapturedLog log;
+    const int assertionsBefore = engine::assertionCount();
+
+    EXPECT_EQ(QelImage::imageAddWithSpriteFrameName("no_such_frame"), nullptr);
+
+    EXPECT_EQ(engine::assertionCount(), assertionsBefore + 1);
+    EXPECT_EQ(log.countContaining("Invalid spriteFrameName: no_such_frame"), 1);
+}
+
+TEST_F(QelImageTest, ImageChangeSwapsThePictureAndKeepsEverythingElse) {
+    QelImage* image = QelImage::imageAdd(scene_, red_, 100, 200);
+    image->setTextureRect({0, 0, 30, 20});
+    image->setAnchorPoint({0, 0});
+    image->setScale(2);
+    image->setRotation(90);
+    image->runAction(engine::Delay::create(10));
+
+    image->imageChange(blue_);
+    step();
+
+    EXPECT_EQ(image->getTexture(), engine::TextureCache::shared().addImage(blue_));
+    EXPECT_EQ(image->getTextureRect(), engine::Rect(0, 0, 30, 20));
+    EXPECT_EQ(image->getPosition(), Vec2(100, 200));
+    EXPECT_EQ(image->getAnchorPoint(), Vec2(0, 0));
+    EXPECT_EQ(image->getScale(), 2);
+    EXPECT_EQ(image->getRotation(), 90);
+    EXPECT_EQ(image->numberOfRunningActions(), 1u);
+    EXPECT_EQ(pixelAt({110, 190}), kBlue);
+}
+
+TEST_F(QelImageTest, HiddenAndIgnoreAnchorPointReadBackAsSet) {
+    QelImage* image = QelImage::imageAdd(scene_, red_, 100, 200);
+
+    image->applyHidden(true);
+    image->applyIgnoreAnchorePoint(true);
+
+    EXPECT_FALSE(image->isVisible());
+    EXPECT_TRUE(image->fetchHidden());
+    EXPECT_TRUE(image->fetchIgnoreAnchorePoint());
+    image->applyHidden(false);
+    EXPECT_FALSE(image->fetchHidden());
+}
+
+struct AlphaCase {
+    float alpha;
+    std::uint8_t opacity;
+};
+
+void PrintTo(const AlphaCase& value, std::ostream* out) {
+    *out << value.alpha << " gives " << int(value.opacity);
+}
+
+class QelImageAlpha : public QelImageTest, public testing::WithParamInterface<AlphaCase> {};
+
+TEST_P(QelImageAlpha, AlphaIsTruncatedToAnUnsignedIntegerOfWhichTheLowByteIsKept) {
+    QelImage* image = QelImage::imageAdd(scene_, red_);
+
+    image->applyAlpha(GetParam().alpha);
+
+    EXPECT_EQ(image->getOpacity(), GetParam().opacity);
+    EXPECT_EQ(image->fetchAlpha(), float(GetParam().opacity));
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, QelImageAlpha,
+                         testing::Values(AlphaCase{0, 0}, AlphaCase{127.5f, 127}, AlphaCase{255.9f, 255},
+                                         AlphaCase{256, 0}, AlphaCase{300, 44}, AlphaCase{-1, 0},
+                                         AlphaCase{-300, 0}));
+
+TEST_F(QelImageTest, ColourComponentsKeepTheirLowByte) {
+    QelImage* image = QelImage::imageAdd(scene_, red_);
+
+    image->applyColor(-1, 256, 300);
+
+    EXPECT_EQ(image->getColor(), (engine::Color3B{255, 0, 44}));
+}
+
+TEST_F(QelImageTest, ReorderAndAddObjectWorkOnTheImagesChildren) {
+    QelImage* image = QelImage::imageAdd(scene_, red_);
+    QelImage* first = QelImage::imageAdd(blue_);
+    QelImage* second = QelImage::imageAdd(blue_);
+
+    image->addObject(first);
+    image->addObject(second);
+    image->applyReorder(first, 3);
+
+    EXPECT_EQ(first->getZOrder(), 3);
+    EXPECT_EQ(image->getChildren(), (std::vector<engine::Node*>{second, first}));
+}
+
+TEST_F(QelImageTest, ApplyActionRunsTheActionOnTheImage) {
+    QelImage* image = QelImage::imageAdd(scene_, red_);
+
+    image->applyAction(engine::RotateBy::create(0.5f, 45));
+
+    EXPECT_EQ(image->fetchRunAction(), 1u);
+    step(30);
+    EXPECT_FLOAT_EQ(image->fetchRotation(), 45);
+    EXPECT_EQ(image->fetchRunAction(), 0u);
+}
+
+}  // namespace
