@@ -1,0 +1,61 @@
+#include "engine/input/keypad_dispatcher.h"
+
+#include <algorithm>
+
+#include "engine/app/director.h"
+#include "engine/base/log.h"
+
+namespace engine {
+
+KeypadDispatcher& KeypadDispatcher::shared() {
+    // Never destroyed, like the director whose events it hears.
+    static KeypadDispatcher* dispatcher = new KeypadDispatcher();
+    return *dispatcher;
+}
+
+KeypadDispatcher::KeypadDispatcher() {
+    Director::shared().addViewEventListener([this](const ViewEvent& event) { handleViewEvent(event); });
+}
+
+void KeypadDispatcher::addDelegate(KeypadDelegate* delegate) {
+    Ref* owner = dynamic_cast<Ref*>(delegate);
+    ENGINE_ASSERT(owner, "a key handler must be an engine object");
+    ENGINE_ASSERT(!hasDelegate(owner), "this key handler is already registered");
+    if (owner && !hasDelegate(owner))
+        handlers_.push_back({owner, delegate});
+}
+
+void KeypadDispatcher::removeDelegate(const Ref* owner) {
+    std::erase_if(handlers_, [owner](const Handler& h) { return h.owner.get() == owner; });
+}
+
+bool KeypadDispatcher::hasDelegate(const Ref* owner) const {
+    return std::any_of(handlers_.begin(), handlers_.end(),
+                       [owner](const Handler& h) { return h.owner == owner; });
+}
+
+bool KeypadDispatcher::dispatchBack() {
+    return dispatchTo(&KeypadDelegate::onKeyBack);
+}
+
+bool KeypadDispatcher::dispatchMenu() {
+    return dispatchTo(&KeypadDelegate::onKeyMenu);
+}
+
+bool KeypadDispatcher::dispatchTo(void (KeypadDelegate::*key)()) {
+    if (handlers_.empty())
+        return false;
+    // A copy: the handler may unregister itself, or leave with its scene, while it runs.
+    const Handler newest = handlers_.back();
+    (newest.delegate->*key)();
+    return true;
+}
+
+void KeypadDispatcher::handleViewEvent(const ViewEvent& event) {
+    if (event.type == ViewEvent::Type::KeyBack)
+        dispatchBack();
+    if (event.type == ViewEvent::Type::KeyMenu)
+        dispatchMenu();
+}
+
+}  // namespace engine

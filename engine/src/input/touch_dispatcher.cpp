@@ -1,0 +1,258 @@
+#include "engine/input/touch_dispatcher.h"
+
+#include <algorithm>
+
+#include "engine/app/director.h"
+#include "engine/base/log.h"
+
+namespace engine {
+namespace {
+
+// Handlers are engine objects; the dispatcher keeps them alive through their Ref.
+template <class Delegate>
+Ref* ownerOf(Delegate* delegate) {
+    Ref* owner = dynamic_cast<Ref*>(delegate);
+    ENGINE_ASSERT(owner, "a touch handler must be an engine object");
+    return owner;
+}
+
+// Before the first handler of the same or a higher priority value: the newest of equal priority first.
+template <class Handler>
+void insertByPriority(std::vector<Handler>& handlers, Handler handler) {
+    const auto place = std::find_if(handlers.begin(), handlers.end(),
+                                    [&](const Handler& h) { return h.priority >= handler.priority; });
+    handlers.insert(place, std::move(handler));
+}
+
+template <class Handler>
+bool registers(const std::vector<Handler>& handlers, const Ref* owner) {
+    return std::any_of(handlers.begin(), handlers.end(),
+                       [owner](const Handler& h) { return h.active && h.owner.get() == owner; });
+}
+
+}  // namespace
+
+class TouchDispatcher::DispatchScope {
+  public:
+    explicit DispatchScope(TouchDispatcher& dispatcher) : dispatcher_(dispatcher) {
+        ++dispatcher_.dispatchDepth_;
+    }
+    ~DispatchScope() {
+        if (--dispatcher_.dispatchDepth_ > 0)
+            return;
+        // A change may itself register or unregister; it then joins the queue and runs in this loop.
+        for (std::size_t i = 0; i < dispatcher_.pendingChanges_.size(); ++i) {
+            const std::function<void()> change = std::move(dispatcher_.pendingChanges_[i]);
+            change();
+        }
+        dispatcher_.pendingChanges_.clear();
+    }
+    DispatchScope(const DispatchScope&) = delete;
+    DispatchScope& operator=(const DispatchScope&) = delete;
+
+  private:
+    TouchDispatcher& dispatcher_;
+};
+
+bool TouchDispatcher::TargetedHandler::claims(const Touch* touch) const {
+    return std::find(claimed.begin(), claimed.end(), touch) != claimed.end();
+}
+
+TouchDispatcher& TouchDispatcher::shared() {
+    // Never destroyed, like the director whose events it hears.
+    static TouchDispatcher* dispatcher = new TouchDispatcher();
+    return *dispatcher;
+}
+
+TouchDispatcher::TouchDispatcher() {
+    Director::shared().addViewEventListener([this](const ViewEvent& event) { handleViewEvent(event); });
+}
+
+// --- Registration -------------------------------------------------------------------------------------
+
+void TouchDispatcher::addTargetedDelegate(TargetedTouchDelegate* delegate, int priority,
+                                          bool swallowsTouches) {
+    Ref* owner = delegate ? ownerOf(delegate) : nullptr;
+    if (!owner)
+        return;
+    change([=, this] {
+        ENGINE_ASSERT(!hasTargetedDelegate(owner), "this targeted touch handler is already registered");
+        if (!hasTargetedDelegate(owner))
+            insertByPriority(targeted_,
+                             TargetedHandler{owner, delegate, priority, swallowsTouches, true, {}});
+    });
+}
+
+void TouchDispatcher::addStandardDelegate(StandardTouchDelegate* delegate, int priority) {
+    Ref* owner = delegate ? ownerOf(delegate) : nullptr;
+    if (!owner)
+        return;
+    change([=, this] {
+        ENGINE_ASSERT(!hasStandardDelegate(owner), "this standard touch handler is already registered");
+        if (!hasStandardDelegate(owner))
+            insertByPriority(standard_, StandardHandler{owner, delegate, priority, true});
+    });
+}
+
+void TouchDispatcher::removeDelegate(const Ref* owner) {
+    // Not called again, even in the dispatch under way; it leaves the lists once that is over.
+    for (TargetedHandler& handler : targeted_) {
+        if (handler.owner.get() == owner)
+            handler.active = false;
+    }
+    for (StandardHandler& handler : standard_) {
+        if (handler.owner.get() == owner)
+            handler.active = false;
+    }
+    change([=, this] { erase(owner); });
+}
+
+void TouchDispatcher::removeAllDelegates() {
+    for (TargetedHandler& handler : targeted_)
+        handler.active = false;
+    for (StandardHandler& handler : standard_)
+        handler.active = false;
+    change([this] {
+        targeted_.clear();
+        standard_.clear();
+    });
+}
+
+bool TouchDispatcher::hasTargetedDelegate(const Ref* owner) const {
+    return registers(targeted_, owner);
+}
+
+bool TouchDispatcher::hasStandardDelegate(const Ref* owner) const {
+    return registers(standard_, owner);
+}
+
+void TouchDispatcher::change(std::function<void()> change) {
+    if (dispatchDepth_ > 0) {
+        pendingChanges_.push_back(std::move(change));
+    } else {
+        change();
+    }
+}
+
+void TouchDispatcher::erase(const Ref* owner) {
+    std::erase_if(targeted_, [owner](const TargetedHandler& h) { return h.owner.get() == owner; });
+    std::erase_if(standard_, [owner](const StandardHandler& h) { return h.owner.get() == owner; });
+}
+
+// --- Dispatch -----------------------------------------------------------------------------------------
+
+void TouchDispatcher::handleViewEvent(const ViewEvent& event) {
+    switch (event.type) {
+        case ViewEvent::Type::TouchBegan:
+            begin(event.touchId, event.location);
+            return;
+        case ViewEvent::Type::TouchMoved:
+            follow(event.touchId, event.location, Phase::Moved);
+            return;
+        case ViewEvent::Type::TouchEnded:
+            follow(event.touchId, event.location, Phase::Ended);
+            return;
+        case ViewEvent::Type::TouchCancelled:
+            follow(event.touchId, event.location, Phase::Cancelled);
+            return;
+        default:
+            return;
+    }
+}
+
+void TouchDispatcher::begin(int id, Vec2 viewLocation) {
+    if (touches_.count(id)) {
+        log("Touch %d began again before it ended; the earlier one is cancelled", id);
+        follow(id, touches_[id].touch->getLocationInView(), Phase::Cancelled);
+    }
+    if (Director::shared().isInTransition())
+        return;
+    RefPtr<Touch> touch = Touch::create(id, viewLocation);
+    touches_[id] = ActiveTouch{touch, false};
+    DispatchScope scope(*this);
+    const bool swallowed = offerToTargetedHandlers(touch.get());
+    touches_[id].swallowed = swallowed;
+    if (!swallowed)
+        tellStandardHandlers(touch.get(), Phase::Began);
+}
+
+void TouchDispatcher::follow(int id, Vec2 viewLocation, Phase phase) {
+    const auto found = touches_.find(id);
+    if (found == touches_.end())
+        return;
+    // A copy, which keeps the touch alive after it has left the map.
+    const ActiveTouch active = found->second;
+    active.touch->moveTo(viewLocation);
+    if (!Director::shared().isInTransition()) {
+        DispatchScope scope(*this);
+        tellClaimers(active.touch.get(), phase);
+        if (!active.swallowed)
+            tellStandardHandlers(active.touch.get(), phase);
+    }
+    if (phase != Phase::Moved)
+        forget(id);
+}
+
+void TouchDispatcher::forget(int id) {
+    const Touch* touch = touches_[id].touch.get();
+    for (TargetedHandler& handler : targeted_)
+        std::erase(handler.claimed, touch);
+    touches_.erase(id);
+}
+
+bool TouchDispatcher::offerToTargetedHandlers(Touch* touch) {
+    // The lists keep their shape during a dispatch: changes wait in pendingChanges_.
+    for (TargetedHandler& handler : targeted_) {
+        if (!handler.active || !handler.delegate->onTouchBegan(touch))
+            continue;
+        if (handler.active)
+            handler.claimed.push_back(touch);
+        if (handler.swallows)
+            return true;
+    }
+    return false;
+}
+
+void TouchDispatcher::tellClaimers(Touch* touch, Phase phase) {
+    for (TargetedHandler& handler : targeted_) {
+        if (!handler.active || !handler.claims(touch))
+            continue;
+        switch (phase) {
+            case Phase::Moved:
+                handler.delegate->onTouchMoved(touch);
+                break;
+            case Phase::Ended:
+                handler.delegate->onTouchEnded(touch);
+                break;
+            case Phase::Cancelled:
+                handler.delegate->onTouchCancelled(touch);
+                break;
+            case Phase::Began:
+                break;
+        }
+    }
+}
+
+void TouchDispatcher::tellStandardHandlers(Touch* touch, Phase phase) {
+    const TouchList touches{touch};
+    for (StandardHandler& handler : standard_) {
+        if (!handler.active)
+            continue;
+        switch (phase) {
+            case Phase::Began:
+                handler.delegate->onTouchesBegan(touches);
+                break;
+            case Phase::Moved:
+                handler.delegate->onTouchesMoved(touches);
+                break;
+            case Phase::Ended:
+                handler.delegate->onTouchesEnded(touches);
+                break;
+            case Phase::Cancelled:
+                handler.delegate->onTouchesCancelled(touches);
+                break;
+        }
+    }
+}
+
+}  // namespace engine
