@@ -1,6 +1,8 @@
 #include "engine/scene/layer.h"
 
 #include "engine/app/director.h"
+#include "engine/input/keypad_dispatcher.h"
+#include "engine/input/touch_dispatcher.h"
 
 namespace engine {
 
@@ -15,6 +17,58 @@ bool Layer::init() {
     setCascadeOpacityEnabled(true);
     setCascadeColorEnabled(true);
     return true;
+}
+
+void Layer::setTouchEnabled(bool enabled) {
+    if (touchEnabled_ == enabled)
+        return;
+    touchEnabled_ = enabled;
+    if (!isRunning())
+        return;
+    if (enabled) {
+        registerWithTouchDispatcher();
+    } else {
+        TouchDispatcher::shared().removeDelegate(this);
+    }
+}
+
+void Layer::setKeypadEnabled(bool enabled) {
+    if (keypadEnabled_ == enabled)
+        return;
+    keypadEnabled_ = enabled;
+    if (!isRunning())
+        return;
+    if (enabled) {
+        KeypadDispatcher::shared().addDelegate(this);
+    } else {
+        KeypadDispatcher::shared().removeDelegate(this);
+    }
+}
+
+void Layer::registerWithTouchDispatcher() {
+    TouchDispatcher::shared().addStandardDelegate(this, 0);
+}
+
+bool Layer::onTouchBegan(Touch*) {
+    return false;
+}
+
+// Registered before the children enter, so that the children, registered later, are served first among
+// handlers of equal priority.
+void Layer::onEnter() {
+    if (touchEnabled_)
+        registerWithTouchDispatcher();
+    if (keypadEnabled_)
+        KeypadDispatcher::shared().addDelegate(this);
+    Node::onEnter();
+}
+
+void Layer::onExit() {
+    if (touchEnabled_)
+        TouchDispatcher::shared().removeDelegate(this);
+    if (keypadEnabled_)
+        KeypadDispatcher::shared().removeDelegate(this);
+    Node::onExit();
 }
 
 LayerColor* LayerColor::create(Color4B color) {
