@@ -184,7 +184,7 @@ TEST(PropPictures, LensAreasTogetherSpanTheWindow) {
 }
 
 TEST(PropPictures, InvisibleAreasAreInvisible) {
-    for (const std::string& name : {"Spray_Intersect.png", "Shower_Intersect.png", "InjectionTouch.png",
+    for (const char* name : {"Spray_Intersect.png", "Shower_Intersect.png", "InjectionTouch.png",
                                     "Joy_Stick_Touch1.png", "Joy_Stick_Touch2.png", "Joy_Stick_Touch3.png",
                                     "Torch_off_Dummy.png", "Trancperent.png"}) {
         const engine::Image image = decoded(name);
