@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "backend/video.h"
-#include "engine/action/action.h"
+#include "engine/action/actions.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transition.h"
@@ -236,6 +236,29 @@ TEST_F(DirectorScenes, FrameRunsInputActionsTimersDrawingThenDrainsThePool) {
     headless_.step();
     EXPECT_EQ(frame.entries, (std::vector<std::string>{"input", "action", "timer", "draw", "released"}));
     director().removeViewEventListener(listener);
+}
+
+// Builds a scene whose picture depends on its actions and timers, and draws it after `frames` frames.
+engine::Image pictureAfter(testing_support::HeadlessDirector& headless, int frames) {
+    Scene* scene = ProbeScene::create(kRed);
+    auto* square = engine::LayerColor::create(kBlue, 40, 40);
+    square->setPosition(10, 10);
+    scene->addChild(square);
+    square->runAction(engine::RepeatForever::create(engine::Sequence::createWithTwoActions(
+        engine::MoveBy::create(0.7f, {200, 300}), engine::RotateBy::create(0.3f, 45))));
+    headless.show(scene);
+    headless.step(frames);
+    return headless.picture();
+}
+
+TEST_F(DirectorScenes, SameScenesGiveTheSameFrames) {
+    const engine::Image first = pictureAfter(headless_, 50);
+    director().purge();
+    testing_support::HeadlessDirector again;
+    const engine::Image second = pictureAfter(again, 50);
+    EXPECT_TRUE(first.pixels == second.pixels);
+    again.step(1);
+    EXPECT_FALSE(again.picture().pixels == second.pixels);
 }
 
 TEST_F(DirectorScenes, ScreenshotIsAPngOfTheLastFrame) {

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/application.h"
+#include "engine/app/director.h"
+#include "engine/scene/layer.h"
+#include "engine/scene/scene.h"
+#include "scratch_folder.h"
+
+namespace {
+
+using engine::Director;
+using engine::ViewEvent;
+
+// The tests run with SDL's offscreen video driver named in the environment, so a "window" opens without a
+// display and goes through the same events and presentation as a real one. SDL's own renderer and window
+// surface stand in for the graphics driver, whose libraries keep memory that LeakSanitizer reports.
+class WindowedDirector : public testing::Test {
+  protected:
+    testing_support::ScopedEnvironment softwareRenderer_{"SDL_RENDER_DRIVER", "software"};
+    testing_support::ScopedEnvironment softwareSurface_{"SDL_FRAMEBUFFER_ACCELERATION", "0"};
+    void SetUp() override {
+        engine::ViewOptions options;
+        options.frameSize = {640, 960};
+        ASSERT_TRUE(director().openView(options));
+    }
+    void TearDown() override { director().purge(); }
+    Director& director() { return Director::shared(); }
+};
+
+TEST_F(WindowedDirector, DrawsEveryFrameInRealTime) {
+    EXPECT_FALSE(director().isHeadless());
+    EXPECT_FALSE(director().isVirtualTime());
+    EXPECT_EQ(director().getFrameSize(), engine::Size(640, 960));
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(engine::LayerColor::create(engine::Color4B(0, 200, 0, 255)));
+    director().runWithScene(scene);
+    director().mainLoop();
+    director().mainLoop();
+    EXPECT_GE(director().getDeltaTime(), 0.0f);
+    EXPECT_LE(director().getDeltaTime(), 0.25f);
+    engine::Image picture;
+    ASSERT_TRUE(director().readPixels(picture));
+    EXPECT_EQ(picture.width, 640);
+    EXPECT_EQ(picture.pixelAt(320, 480), engine::Color4B(0, 200, 0, 255));
+}
+
+TEST_F(WindowedDirector, AResizedWindowIsFittedAgain) {
+    ViewEvent resized;
+    resized.type = ViewEvent::Type::Resized;
+    resized.frameSize = {1000, 1000};
+    director().injectViewEvent(resized);
+    director().mainLoop();
+    EXPECT_EQ(director().getFrameSize(), engine::Size(1000, 1000));
+    EXPECT_EQ(director().getWinSize(), engine::Size(320, 480));
+    EXPECT_NEAR(director().convertToGL({0, 0}).y, 400, 1e-3);
+}
+
+TEST_F(WindowedDirector, ClosingTheWindowEndsTheDirector) {
+    director().runWithScene(engine::Scene::create());
+    ViewEvent quit;
+    quit.type = ViewEvent::Type::Quit;
+    director().injectViewEvent(quit);
+    director().mainLoop();
+    EXPECT_TRUE(director().hasEnded());
+    EXPECT_FALSE(director().hasView());
+}
+
+// Counts what the director tells the application.
+struct CountingApp : engine::Application {
+    int launches = 0, backgrounds = 0, foregrounds = 0;
+    bool applicationDidFinishLaunching() override {
+        ++launches;
+        Director::shared().runWithScene(engine::Scene::create());
+        return true;
+    }
+    void applicationDidEnterBackground() override { ++backgrounds; }
+    void applicationWillEnterForeground() override { ++foregrounds; }
+};
+
+TEST_F(WindowedDirector, ApplicationHearsOfBackgroundAndForeground) {
+    CountingApp app;
+    EXPECT_EQ(engine::Application::shared(), &app);
+    for (ViewEvent::Type type : {ViewEvent::Type::EnterBackground, ViewEvent::Type::EnterForeground}) {
+        ViewEvent event;
+        event.type = type;
+        director().injectViewEvent(event);
+    }
+    EXPECT_EQ(app.run(3), 0);
+    EXPECT_EQ(app.launches, 1);
+    EXPECT_EQ(app.backgrounds, 1);
+    EXPECT_EQ(app.foregrounds, 1);
+    EXPECT_EQ(director().getTotalFrames(), 3u);
+}
+
+}  // namespace
