@@ -54,6 +54,13 @@ class TouchDispatcher::DispatchScope {
     TouchDispatcher& dispatcher_;
 };
 
+const TouchDispatcher::Phase TouchDispatcher::kMoved{&TargetedTouchDelegate::onTouchMoved,
+                                                     &StandardTouchDelegate::onTouchesMoved, false};
+const TouchDispatcher::Phase TouchDispatcher::kEnded{&TargetedTouchDelegate::onTouchEnded,
+                                                     &StandardTouchDelegate::onTouchesEnded, true};
+const TouchDispatcher::Phase TouchDispatcher::kCancelled{&TargetedTouchDelegate::onTouchCancelled,
+                                                         &StandardTouchDelegate::onTouchesCancelled, true};
+
 bool TouchDispatcher::TargetedHandler::claims(const Touch* touch) const {
     return std::find(claimed.begin(), claimed.end(), touch) != claimed.end();
 }
@@ -147,13 +154,13 @@ void TouchDispatcher::handleViewEvent(const ViewEvent& event) {
             begin(event.touchId, event.location);
             return;
         case ViewEvent::Type::TouchMoved:
-            follow(event.touchId, event.location, Phase::Moved);
+            follow(event.touchId, event.location, kMoved);
             return;
         case ViewEvent::Type::TouchEnded:
-            follow(event.touchId, event.location, Phase::Ended);
+            follow(event.touchId, event.location, kEnded);
             return;
         case ViewEvent::Type::TouchCancelled:
-            follow(event.touchId, event.location, Phase::Cancelled);
+            follow(event.touchId, event.location, kCancelled);
             return;
         default:
             return;
@@ -163,7 +170,7 @@ void TouchDispatcher::handleViewEvent(const ViewEvent& event) {
 void TouchDispatcher::begin(int id, Vec2 viewLocation) {
     if (touches_.count(id)) {
         log("Touch %d began again before it ended; the earlier one is cancelled", id);
-        follow(id, touches_[id].touch->getLocationInView(), Phase::Cancelled);
+        follow(id, touches_[id].touch->getLocationInView(), kCancelled);
     }
     if (Director::shared().isInTransition())
         return;
@@ -173,10 +180,10 @@ void TouchDispatcher::begin(int id, Vec2 viewLocation) {
     const bool swallowed = offerToTargetedHandlers(touch.get());
     touches_[id].swallowed = swallowed;
     if (!swallowed)
-        tellStandardHandlers(touch.get(), Phase::Began);
+        tellStandardHandlers(touch.get(), &StandardTouchDelegate::onTouchesBegan);
 }
 
-void TouchDispatcher::follow(int id, Vec2 viewLocation, Phase phase) {
+void TouchDispatcher::follow(int id, Vec2 viewLocation, const Phase& phase) {
     const auto found = touches_.find(id);
     if (found == touches_.end())
         return;
@@ -185,11 +192,11 @@ void TouchDispatcher::follow(int id, Vec2 viewLocation, Phase phase) {
     active.touch->moveTo(viewLocation);
     if (!Director::shared().isInTransition()) {
         DispatchScope scope(*this);
-        tellClaimers(active.touch.get(), phase);
+        tellClaimers(active.touch.get(), phase.claimers);
         if (!active.swallowed)
-            tellStandardHandlers(active.touch.get(), phase);
+            tellStandardHandlers(active.touch.get(), phase.standard);
     }
-    if (phase != Phase::Moved)
+    if (phase.ends)
         forget(id);
 }
 
@@ -213,45 +220,18 @@ bool TouchDispatcher::offerToTargetedHandlers(Touch* touch) {
     return false;
 }
 
-void TouchDispatcher::tellClaimers(Touch* touch, Phase phase) {
+void TouchDispatcher::tellClaimers(Touch* touch, TargetedCall call) {
     for (TargetedHandler& handler : targeted_) {
-        if (!handler.active || !handler.claims(touch))
-            continue;
-        switch (phase) {
-            case Phase::Moved:
-                handler.delegate->onTouchMoved(touch);
-                break;
-            case Phase::Ended:
-                handler.delegate->onTouchEnded(touch);
-                break;
-            case Phase::Cancelled:
-                handler.delegate->onTouchCancelled(touch);
-                break;
-            case Phase::Began:
-                break;
-        }
+        if (handler.active && handler.claims(touch))
+            (handler.delegate->*call)(touch);
     }
 }
 
-void TouchDispatcher::tellStandardHandlers(Touch* touch, Phase phase) {
+void TouchDispatcher::tellStandardHandlers(Touch* touch, StandardCall call) {
     const TouchList touches{touch};
     for (StandardHandler& handler : standard_) {
-        if (!handler.active)
-            continue;
-        switch (phase) {
-            case Phase::Began:
-                handler.delegate->onTouchesBegan(touches);
-                break;
-            case Phase::Moved:
-                handler.delegate->onTouchesMoved(touches);
-                break;
-            case Phase::Ended:
-                handler.delegate->onTouchesEnded(touches);
-                break;
-            case Phase::Cancelled:
-                handler.delegate->onTouchesCancelled(touches);
-                break;
-        }
+        if (handler.active)
+            (handler.delegate->*call)(touches);
     }
 }
 

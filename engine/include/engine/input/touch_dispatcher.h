@@ -40,7 +40,15 @@ class TouchDispatcher {
     void handleViewEvent(const ViewEvent& event);
 
   private:
-    enum class Phase { Began, Moved, Ended, Cancelled };
+    using TargetedCall = void (TargetedTouchDelegate::*)(Touch*);
+    using StandardCall = void (StandardTouchDelegate::*)(const TouchList&);
+    // What the handlers hear of a touch that has begun: a move, its end or its cancellation.
+    struct Phase {
+        TargetedCall claimers;
+        StandardCall standard;
+        bool ends;
+    };
+    static const Phase kMoved, kEnded, kCancelled;
 
     struct TargetedHandler {
         RefPtr<Ref> owner;
@@ -68,10 +76,10 @@ class TouchDispatcher {
     TouchDispatcher();
 
     void begin(int id, Vec2 viewLocation);
-    void follow(int id, Vec2 viewLocation, Phase phase);
+    void follow(int id, Vec2 viewLocation, const Phase& phase);
     bool offerToTargetedHandlers(Touch* touch);
-    void tellClaimers(Touch* touch, Phase phase);
-    void tellStandardHandlers(Touch* touch, Phase phase);
+    void tellClaimers(Touch* touch, TargetedCall call);
+    void tellStandardHandlers(Touch* touch, StandardCall call);
     void forget(int id);
     // Applies `change` to the handler lists now, or after the dispatch under way.
     void change(std::function<void()> change);
