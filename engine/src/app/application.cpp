@@ -1,8 +1,10 @@
 #include "engine/app/application.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
+#include "backend/locale.h"
 #include "engine/app/director.h"
 #include "engine/base/log.h"
 
@@ -12,6 +14,23 @@ namespace {
 Application*& current() {
     static Application* application = nullptr;
     return application;
+}
+
+std::string& languageOverride() {
+    static std::string locale;
+    return locale;
+}
+
+std::string systemLocale() {
+    const std::vector<std::string> preferred = backend::preferredLocales();
+    if (!preferred.empty())
+        return preferred.front();
+    for (const char* variable : {"LC_ALL", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value)
+            return value;
+    }
+    return "";
 }
 
 // Keeps a window's frames to the animation interval whatever the display's refresh rate.
@@ -58,6 +77,14 @@ Application* Application::shared() {
 
 void Application::setAnimationInterval(double seconds) {
     Director::shared().setAnimationInterval(seconds);
+}
+
+LanguageType Application::getCurrentLanguage() const {
+    return languageFromLocale(languageOverride().empty() ? systemLocale() : languageOverride());
+}
+
+void Application::setLanguageOverride(std::string locale) {
+    languageOverride() = std::move(locale);
 }
 
 int Application::run(std::uint64_t frameLimit) {

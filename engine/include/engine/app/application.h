@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "engine/app/language.h"
 
 namespace engine {
 
@@ -22,6 +25,13 @@ class Application {
     virtual void applicationWillEnterForeground() {}
 
     void setAnimationInterval(double seconds);
+
+    // The device's language: the override if one is set, else the system's preferred locale (then the
+    // LC_ALL and LANG variables); English when nothing says.
+    LanguageType getCurrentLanguage() const;
+    // A locale name ("fr", "pt_BR") to report instead of the system's, as the launcher's --lang asks;
+    // an empty one removes it.
+    static void setLanguageOverride(std::string locale);
 
     // Starts the game and runs frames until the director ends, or until `frameLimit` frames have run (0:
     // no limit). In a window the frames keep to the animation interval; headless they run as fast as they
