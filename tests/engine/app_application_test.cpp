@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/app/application.h"
+#include "engine/app/language.h"
+#include "engine/base/notification_center.h"
+#include "engine/scene/node.h"
+#include "headless_director.h"
+#include "touch_driver.h"
+
+namespace {
+
+using engine::Application;
+using engine::LanguageType;
+
+struct CountingApp : Application {
+    int backgrounds = 0;
+    int foregrounds = 0;
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override { ++backgrounds; }
+    void applicationWillEnterForeground() override { ++foregrounds; }
+};
+
+// Sets or clears an environment variable for as long as it lives.
+class ScopedVariable {
+  public:
+    ScopedVariable(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedVariable() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+struct LocaleCase {
+    const char* locale;
+    LanguageType language;
+};
+
+TEST(DeviceLanguage, ComesFromTheLanguagePartOfTheLocale) {
+    const std::vector<LocaleCase> cases = {
+        {"en_GB.UTF-8", LanguageType::English},
+        {"zh_CN", LanguageType::Chinese},
+        {"zh-Hant-TW", LanguageType::Chinese},
+        {"fr", LanguageType::French},
+        {"it_IT", LanguageType::Italian},
+        {"de_DE@euro", LanguageType::German},
+        {"es-MX", LanguageType::Spanish},
+        {"nl_BE", LanguageType::Dutch},
+        {"RU_ru", LanguageType::Russian},
+        {"ko_KR.eucKR", LanguageType::Korean},
+        {"ja", LanguageType::Japanese},
+        {"hu_HU", LanguageType::Hungarian},
+        {"pt_BR", LanguageType::Portuguese},
+        {"ar_EG", LanguageType::Arabic},
+        {"hi_IN", LanguageType::Hindi},
+        {"sv_SE", LanguageType::English},
+        {"C", LanguageType::English},
+        {"POSIX", LanguageType::English},
+        {"", LanguageType::English},
+        {"fra", LanguageType::English},
+        {"f", LanguageType::English},
+    };
+    for (const LocaleCase& c : cases) {
+        EXPECT_EQ(engine::languageFromLocale(c.locale), c.language) << '"' << c.locale << '"';
+    }
+    EXPECT_EQ(static_cast<int>(LanguageType::Hindi), 13);
+}
+
+class ApplicationObject : public testing::Test {
+  protected:
+    void TearDown() override { Application::setLanguageOverride(""); }
+
+    testing_support::HeadlessDirector headless_;
+    CountingApp app_;
+};
+
+TEST_F(ApplicationObject, AnOverrideStandsForTheSystemsLanguage) {
+    const ScopedVariable lang("LANG", "ru_RU.UTF-8");
+    Application::setLanguageOverride("ja");
+    EXPECT_EQ(app_.getCurrentLanguage(), LanguageType::Japanese);
+    Application::setLanguageOverride("xx");
+    EXPECT_EQ(app_.getCurrentLanguage(), LanguageType::English);
+    Application::setLanguageOverride("");
+    EXPECT_EQ(app_.getCurrentLanguage(), LanguageType::Russian);
+}
+
+TEST_F(ApplicationObject, WithoutPreferredLocalesTheLocaleVariablesSay) {
+    const ScopedVariable lang("LANG", nullptr);
+    const ScopedVariable language("LANGUAGE", nullptr);
+    const ScopedVariable all("LC_ALL", "de_DE.UTF-8");
+    EXPECT_EQ(app_.getCurrentLanguage(), LanguageType::German);
+    const ScopedVariable none("LC_ALL", nullptr);
+    EXPECT_EQ(app_.getCurrentLanguage(), LanguageType::English);
+}
+
+TEST_F(ApplicationObject, HearsOfTheBackgroundAndTheForegroundThroughTheView) {
+    testing_support::TouchDriver view(headless_);
+    view.send(engine::ViewEvent::Type::EnterBackground);
+    EXPECT_EQ(app_.backgrounds, 1);
+    EXPECT_EQ(app_.foregrounds, 0);
+    view.send(engine::ViewEvent::Type::EnterForeground);
+    EXPECT_EQ(app_.foregrounds, 1);
+}
+
+// A scene's node that listens for the app's return to the foreground.
+struct ForegroundListener : engine::Node {
+    int heard = 0;
+    engine::Ref* object = this;
+    void cameBack(engine::Ref* posted) {
+        ++heard;
+        object = posted;
+    }
+};
+
+TEST_F(ApplicationObject, TheForegroundNotificationReachesItsObservers) {
+    engine::RefPtr<ForegroundListener> listener = engine::createAutoreleased<ForegroundListener>();
+    engine::NotificationCenter::shared().addObserver(
+        listener.get(), engine::method(&ForegroundListener::cameBack), "event_come_to_foreground");
+    engine::NotificationCenter::shared().postNotification("event_come_to_foreground");
+    EXPECT_EQ(listener->heard, 1);
+    EXPECT_EQ(listener->object, nullptr);
+    engine::NotificationCenter::shared().removeAllObservers(listener.get());
+    engine::NotificationCenter::shared().postNotification("event_come_to_foreground");
+    EXPECT_EQ(listener->heard, 1);
+}
+
+}  // namespace
