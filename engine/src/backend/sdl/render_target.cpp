@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
+#include "backend/sdl/input_events.h"
 #include "backend/video.h"
 #include "engine/base/log.h"
 #include "engine/render/texture.h"
@@ -124,11 +126,11 @@ class SdlRenderTarget final : public RenderTarget {
     void present() override { SDL_RenderPresent(renderer_); }
 
     bool pollEvent(ViewEvent& out) override {
-        if (!window_)
+        if (!input_)
             return false;
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
-            if (translate(event, out))
+            if (input_->translate(event, out))
                 return true;
         }
         return false;
@@ -169,9 +171,12 @@ class SdlRenderTarget final : public RenderTarget {
             log("No accelerated renderer (%s); drawing in software", SDL_GetError());
             renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         }
-        if (!renderer_)
+        if (!renderer_) {
             error = SDL_GetError();
-        return renderer_ != nullptr;
+            return false;
+        }
+        input_.emplace(window_, renderer_);
+        return true;
     }
 
     // On Linux a display is named in the environment; without one SDL only probes and complains.
@@ -221,111 +226,12 @@ class SdlRenderTarget final : public RenderTarget {
         uploads.erase(found);
     }
 
-    // Window coordinates to the renderer's pixels (they differ on high-density displays).
-    Vec2 toPixels(float x, float y) const {
-        int windowWidth = 1, windowHeight = 1;
-        SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
-        const Size pixels = pixelSize();
-        return {x * pixels.width / std::max(windowWidth, 1), y * pixels.height / std::max(windowHeight, 1)};
-    }
-
-    bool translate(const SDL_Event& event, ViewEvent& out) {
-        out = ViewEvent{};
-        switch (event.type) {
-            case SDL_QUIT:
-                out.type = ViewEvent::Type::Quit;
-                return true;
-            case SDL_WINDOWEVENT:
-                return translateWindowEvent(event.window, out);
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
-                if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID)
-                    return false;
-                out.type = event.type == SDL_MOUSEBUTTONDOWN ? ViewEvent::Type::TouchBegan
-                                                             : ViewEvent::Type::TouchEnded;
-                out.location =
-                    toPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
-                return true;
-            case SDL_MOUSEMOTION:
-                if (!(event.motion.state & SDL_BUTTON_LMASK) || event.motion.which == SDL_TOUCH_MOUSEID)
-                    return false;
-                out.type = ViewEvent::Type::TouchMoved;
-                out.location =
-                    toPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
-                return true;
-            case SDL_FINGERDOWN:
-            case SDL_FINGERMOTION:
-            case SDL_FINGERUP:
-                return translateFinger(event.tfinger, out);
-            case SDL_KEYDOWN:
-                if (event.key.repeat)
-                    return false;
-                if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
-                    out.type = ViewEvent::Type::KeyBack;
-                    return true;
-                }
-                if (event.key.keysym.sym == SDLK_MENU) {
-                    out.type = ViewEvent::Type::KeyMenu;
-                    return true;
-                }
-                return false;
-            default:
-                return false;
-        }
-    }
-
-    bool translateWindowEvent(const SDL_WindowEvent& window, ViewEvent& out) {
-        switch (window.event) {
-            case SDL_WINDOWEVENT_SIZE_CHANGED:
-                out.type = ViewEvent::Type::Resized;
-                out.frameSize = pixelSize();
-                return true;
-            case SDL_WINDOWEVENT_MINIMIZED:
-                minimised_ = true;
-                out.type = ViewEvent::Type::EnterBackground;
-                return true;
-            case SDL_WINDOWEVENT_RESTORED:
-                if (!minimised_)
-                    return false;
-                minimised_ = false;
-                out.type = ViewEvent::Type::EnterForeground;
-                return true;
-            default:
-                return false;
-        }
-    }
-
-    bool translateFinger(const SDL_TouchFingerEvent& finger, ViewEvent& out) {
-        const Size pixels = pixelSize();
-        out.type = finger.type == SDL_FINGERDOWN ? ViewEvent::Type::TouchBegan
-                   : finger.type == SDL_FINGERUP ? ViewEvent::Type::TouchEnded
-                                                 : ViewEvent::Type::TouchMoved;
-        out.touchId = touchIdFor(finger.fingerId);
-        if (finger.type == SDL_FINGERUP)
-            fingers_.erase(finger.fingerId);
-        out.location = {finger.x * pixels.width, finger.y * pixels.height};
-        return true;
-    }
-
-    // Small touch ids for the fingers that are down; touch 0 is the mouse.
-    int touchIdFor(SDL_FingerID finger) {
-        const auto found = fingers_.find(finger);
-        if (found != fingers_.end())
-            return found->second;
-        int id = 1;
-        while (std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& f) { return f.second == id; }))
-            ++id;
-        fingers_.emplace(finger, id);
-        return id;
-    }
-
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool videoStarted_ = false;
-    bool minimised_ = false;
+    std::optional<SdlInputEvents> input_;
     std::unordered_map<const Texture2D*, SDL_Texture*> uploads_;
-    std::unordered_map<SDL_FingerID, int> fingers_;
 };
 
 }  // namespace
