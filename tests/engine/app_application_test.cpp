@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +8,7 @@
 #include "engine/base/notification_center.h"
 #include "engine/scene/node.h"
 #include "headless_director.h"
+#include "scratch_folder.h"
 #include "touch_driver.h"
 
 namespace {
@@ -23,23 +22,6 @@ struct CountingApp : Application {
     bool applicationDidFinishLaunching() override { return true; }
     void applicationDidEnterBackground() override { ++backgrounds; }
     void applicationWillEnterForeground() override { ++foregrounds; }
-};
-
-// Sets or clears an environment variable for as long as it lives.
-class ScopedVariable {
-  public:
-    ScopedVariable(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name))
-            old_ = old;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedVariable() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
 };
 
 struct LocaleCase {
@@ -86,7 +68,7 @@ class ApplicationObject : public testing::Test {
 };
 
 TEST_F(ApplicationObject, AnOverrideStandsForTheSystemsLanguage) {
-    const ScopedVariable lang("LANG", "ru_RU.UTF-8");
+    const testing_support::ScopedEnvironment lang("LANG", "ru_RU.UTF-8");
     Application::setLanguageOverride("ja");
     EXPECT_EQ(app_.getCurrentLanguage(), LanguageType::Japanese);
     Application::setLanguageOverride("xx");
@@ -96,11 +78,12 @@ TEST_F(ApplicationObject, AnOverrideStandsForTheSystemsLanguage) {
 }
 
 TEST_F(ApplicationObject, WithoutPreferredLocalesTheLocaleVariablesSay) {
-    const ScopedVariable lang("LANG", nullptr);
-    const ScopedVariable language("LANGUAGE", nullptr);
-    const ScopedVariable all("LC_ALL", "de_DE.UTF-8");
+    // An empty variable says nothing.
+    const testing_support::ScopedEnvironment lang("LANG", "");
+    const testing_support::ScopedEnvironment language("LANGUAGE", "");
+    const testing_support::ScopedEnvironment all("LC_ALL", "de_DE.UTF-8");
     EXPECT_EQ(app_.getCurrentLanguage(), LanguageType::German);
-    const ScopedVariable none("LC_ALL", nullptr);
+    const testing_support::ScopedEnvironment none("LC_ALL", "");
     EXPECT_EQ(app_.getCurrentLanguage(), LanguageType::English);
 }
 
