@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "QelArgumentList.h"
+#include "QelArray.h"
 #include "engine/action/finite_time_action.h"
 #include "engine/action/repeat.h"
 #include "engine/action/sequence.h"
@@ -14,9 +15,6 @@
 // The toolkit's facades of the engine's composite actions. Lists of actions are read up to the first null
 // (see QelArgumentList.h); arrays hold the actions in order.
 
-// The actions of an array in order; anything else in it is logged and left out.
-std::vector<engine::FiniteTimeAction*> QelActionsOf(const engine::Array* array);
-
 // The forms that sequences and spawns share, over the engine's `Composite`.
 template <class Composite>
 class QelActionList {
@@ -25,7 +23,7 @@ class QelActionList {
         return Composite::createWithTwoActions(first, second);
     }
     static Composite* applyWithArray(engine::Array* actions) {
-        return Composite::create(QelActionsOf(actions));
+        return Composite::create(QelElementsOf<engine::FiniteTimeAction>(actions, "an action"));
     }
     static Composite* applyWithVariableList(engine::FiniteTimeAction* first,
                                             std::initializer_list<engine::FiniteTimeAction*> list) {

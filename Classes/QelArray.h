@@ -6,6 +6,7 @@
 
 #include "QelArgumentList.h"
 #include "engine/base/array.h"
+#include "engine/base/log.h"
 #include "engine/base/ref.h"
 
 // The toolkit's array of engine objects; it retains what it holds.
@@ -29,3 +30,20 @@ class QelArray : public engine::Array {
   private:
     static QelArray* setObjects(const std::vector<engine::Ref*>& objects);
 };
+
+// The elements of `array` in order, as T; a null array gives none, and an element that is not a T is
+// logged (as not being `kind`) and left out.
+template <class T>
+std::vector<T*> QelElementsOf(const engine::Array* array, const char* kind) {
+    std::vector<T*> elements;
+    if (!array)
+        return elements;
+    for (engine::Ref* element : *array) {
+        if (auto* wanted = dynamic_cast<T*>(element)) {
+            elements.push_back(wanted);
+        } else {
+            engine::log("Qel: an array element that is not %s is left out", kind);
+        }
+    }
+    return elements;
+}

@@ -1,18 +1,13 @@
 #include "QelFrameAnimation.h"
 
+#include "QelArray.h"
 #include "engine/action/animation.h"
-#include "engine/base/log.h"
 #include "engine/base/string.h"
 
 engine::Animate* QelFrameAnimation::applyFrame(float delay, engine::Array* fileNames) {
     engine::Animation* animation = engine::Animation::create();
     animation->setDelayPerUnit(delay);
-    for (engine::Ref* element : *fileNames) {
-        if (auto* fileName = dynamic_cast<engine::String*>(element)) {
-            animation->addSpriteFrameWithFileName(fileName->text());
-        } else {
-            engine::log("QelFrameAnimation: an element that is not a file name is left out");
-        }
-    }
+    for (const engine::String* fileName : QelElementsOf<engine::String>(fileNames, "a file name"))
+        animation->addSpriteFrameWithFileName(fileName->text());
     return engine::Animate::create(animation);
 }

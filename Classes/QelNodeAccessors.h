@@ -46,6 +46,10 @@ class QelNodeAccessors : public Base {
     float fetchRotation() const { return this->getRotation(); }
     bool fetchHidden() const { return !this->isVisible(); }
 
+    // Menu items and menus: a disabled item does not fire, a disabled menu claims no touch.
+    void applyEnabled(bool enabled) { this->setEnabled(enabled); }
+    bool fetchEnable() const { return this->isEnabled(); }
+
     // Layers.
     void applyContentSize(float width, float height) { this->setContentSize(engine::Size(width, height)); }
     bool checkHidden() const { return !this->isVisible(); }

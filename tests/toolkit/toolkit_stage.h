@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,12 @@ namespace toolkit_testing {
 class ToolkitStage : public testing::Test {
   protected:
     ToolkitStage() { director_.show(scene_); }
+    // Lifts the fingers still down, so that the next test starts without touches.
+    ~ToolkitStage() override {
+        for (int touchId : fingersDown_) {
+            touch(engine::ViewEvent::Type::TouchCancelled, {}, touchId);
+        }
+    }
 
     void step(int frames = 1) { director_.step(frames); }
 
@@ -47,6 +54,11 @@ class ToolkitStage : public testing::Test {
         event.touchId = touchId;
         event.location = director_.director().convertToUI(scenePoint);
         director_.director().injectViewEvent(event);
+        if (type == engine::ViewEvent::Type::TouchBegan) {
+            fingersDown_.insert(touchId);
+        } else if (type != engine::ViewEvent::Type::TouchMoved) {
+            fingersDown_.erase(touchId);
+        }
         step();
     }
     void touchDown(engine::Vec2 point, int touchId = 0) {
@@ -61,6 +73,9 @@ class ToolkitStage : public testing::Test {
 
     testing_support::HeadlessDirector director_;
     engine::Scene* scene_ = engine::Scene::create();
+
+  private:
+    std::set<int> fingersDown_;
 };
 
 }  // namespace toolkit_testing

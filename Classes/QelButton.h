@@ -1,0 +1,81 @@
+#pragma once
+
+#include <concepts>
+#include <vector>
+
+#include "QelArgumentList.h"
+#include "QelArray.h"
+#include "QelNodeAccessors.h"
+#include "engine/base/array.h"
+#include "engine/base/ref.h"
+#include "engine/scene/node.h"
+#include "engine/ui/menu.h"
+#include "engine/ui/menu_item.h"
+
+// Arguments that may follow the items of a null-terminated item list.
+template <class... More>
+concept QelMenuItemList = (std::convertible_to<More, engine::MenuItem*> && ...);
+
+// The toolkit's menu: an engine menu with the toolkit's factories and accessors. A QelButton is a plain
+// menu: it fires an item when the touch that pressed it is lifted over it, and it is served before the
+// touch-began menus and swallows what it claims. Its factories make real QelButton objects; the touch
+// menus (QelBeganMenu and its kin) derive from it.
+//
+// The btnAdd forms take the first item and the further ones up to a null, and add the menu to `parent`
+// (z-order 0, no tag).
+class QelButton : public QelNodeAccessors<engine::Menu> {
+  public:
+    // The menu's origin at (x, y) in the parent: a lone item's anchor point lands there.
+    template <class... More>
+    requires QelMenuItemList<More...>
+    static QelButton* btnAdd(engine::MenuItem* item, engine::Node* parent, float x, float y, More... more) {
+        return placedIn(parent, x, y, menuWithItems<QelButton>(QelArgumentsBeforeNull(item, {more...})));
+    }
+    // These two leave the menu at the window's centre.
+    template <class... More>
+    requires QelMenuItemList<More...>
+    static QelButton* btnAdd(engine::MenuItem* item, engine::Node* parent, More... more) {
+        return addedTo(parent, menuWithItems<QelButton>(QelArgumentsBeforeNull(item, {more...})));
+    }
+    template <class... More>
+    requires QelMenuItemList<More...>
+    static QelButton* btnAdd(engine::Node* parent, engine::MenuItem* item, More... more) {
+        return addedTo(parent, menuWithItems<QelButton>(QelArgumentsBeforeNull(item, {more...})));
+    }
+    // The menu items of the array, in order; not added to anything.
+    static QelButton* btnAddWithArray(engine::Array* items) {
+        return menuWithItems<QelButton>(QelElementsOf<engine::MenuItem>(items, "a menu item"));
+    }
+
+    using QelNodeAccessors::applyEnabled;
+    using QelNodeAccessors::applyPosition;
+    using QelNodeAccessors::applyRotation;
+    using QelNodeAccessors::fetchEnable;
+    using QelNodeAccessors::fetchRotation;
+
+    // Registers the menu with the touch dispatcher, or unregisters it.
+    void applyTouchEnabled(bool enabled) { setTouchEnabled(enabled); }
+    bool fetchTouchEnable() const { return isTouchEnabled(); }
+
+  protected:
+    // A new autoreleased menu of class MenuClass holding `items`; null when it cannot be made.
+    template <class MenuClass>
+    static MenuClass* menuWithItems(const std::vector<engine::MenuItem*>& items) {
+        return engine::createAutoreleasedWith<MenuClass>(
+            [&](MenuClass& menu) { return menu.initWithItems(items); });
+    }
+    // Adds `menu` to `parent`; nothing when there is no menu.
+    template <class MenuClass>
+    static MenuClass* addedTo(engine::Node* parent, MenuClass* menu) {
+        if (menu)
+            parent->addChild(menu);
+        return menu;
+    }
+    // The same, with the menu placed at (x, y).
+    template <class MenuClass>
+    static MenuClass* placedIn(engine::Node* parent, float x, float y, MenuClass* menu) {
+        if (menu)
+            menu->setPosition(x, y);
+        return addedTo(parent, menu);
+    }
+};
