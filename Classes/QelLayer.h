@@ -14,6 +14,7 @@ class QelLayerAccessors : public QelNodeAccessors<Base> {
     using QelNodeAccessors<Base>::applyPosition;
     using QelNodeAccessors<Base>::applyRotation;
     using QelNodeAccessors<Base>::checkHidden;
+    using QelNodeAccessors<Base>::checkTouchEnabled;
     using QelNodeAccessors<Base>::fetchPosition;
     using QelNodeAccessors<Base>::fetchRotation;
     using QelNodeAccessors<Base>::QelconvertToNodeSpace;

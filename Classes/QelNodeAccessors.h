@@ -53,6 +53,7 @@ class QelNodeAccessors : public Base {
     // Layers.
     void applyContentSize(float width, float height) { this->setContentSize(engine::Size(width, height)); }
     bool checkHidden() const { return !this->isVisible(); }
+    bool checkTouchEnabled() const { return this->isTouchEnabled(); }
     // From the parent's space into this node's.
     engine::Vec2 QelconvertToNodeSpace(engine::Vec2 point) const { return this->convertToNodeSpace(point); }
 };
