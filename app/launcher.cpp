@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "demo/demo_app.h"
+#include "engine/app/application.h"
 #include "engine/app/director.h"
 #include "engine/base/resources.h"
 
@@ -11,6 +12,8 @@ namespace launcher {
 int run(const Options& options) {
     engine::Resources::shared().setSearchDirectories(
         {options.assetDir.empty() ? BRENVIK_ASSET_DIR : options.assetDir});
+    if (!options.language.empty())
+        engine::Application::setLanguageOverride(options.language);
 
     engine::Director& director = engine::Director::shared();
     engine::ViewOptions view;

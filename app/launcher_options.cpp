@@ -1,5 +1,7 @@
 #include "launcher_options.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <functional>
 
@@ -24,6 +26,20 @@ bool parseSize(const std::string& text, engine::Size& out) {
     if (width == 0 || height == 0 || width > kLargest || height > kLargest)
         return false;
     out = engine::Size(static_cast<float>(width), static_cast<float>(height));
+    return true;
+}
+
+// A language code of two or three letters, optionally followed by a region: "fr", "pt_BR", "zh-Hant".
+bool parseLanguage(const std::string& text, std::string& out) {
+    const auto codeEnd = text.begin() + static_cast<long>(std::min(text.find_first_of("_-"), text.size()));
+    const auto letter = [](unsigned char c) { return std::isalpha(c) != 0; };
+    const auto localeCharacter = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; };
+    const auto codeLength = codeEnd - text.begin();
+    if (codeLength < 2 || codeLength > 3 || !std::all_of(text.begin(), codeEnd, letter) ||
+        !std::all_of(text.begin(), text.end(), localeCharacter)) {
+        return false;
+    }
+    out = text;
     return true;
 }
 
@@ -55,6 +71,8 @@ const std::vector<Flag>& flags() {
              o.assetDir = v;
              return !v.empty();
          }},
+        {"--lang", "XX", "let the game hear XX (en, fr, zh, ja, ar, hi, ...) as the device's language",
+         [](Options& o, const std::string& v) { return parseLanguage(v, o.language); }},
     };
     return table;
 }

@@ -18,6 +18,8 @@ struct Options {
     engine::Size size{640, 960};
     std::string screenshot;
     std::string assetDir;
+    // A locale name ("fr", "pt_BR") that the game hears as the device's language; empty: the system's.
+    std::string language;
 };
 
 constexpr std::uint64_t kDefaultHeadlessFrames = 60;
