@@ -2,6 +2,7 @@
 
 #include "demo/demo_scene.h"
 #include "engine/app/director.h"
+#include "engine/audio/audio_engine.h"
 
 namespace demo {
 
@@ -14,10 +15,14 @@ bool DemoApp::applicationDidFinishLaunching() {
 
 void DemoApp::applicationDidEnterBackground() {
     engine::Director::shared().stopAnimation();
+    engine::AudioEngine::shared().pauseMusic();
+    engine::AudioEngine::shared().pauseAllEffects();
 }
 
 void DemoApp::applicationWillEnterForeground() {
     engine::Director::shared().startAnimation();
+    engine::AudioEngine::shared().resumeMusic();
+    engine::AudioEngine::shared().resumeAllEffects();
 }
 
 }  // namespace demo

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "demo/demo_pictures.h"
+#include "demo/demo_showcase.h"
 #include "engine/action/actions.h"
 #include "engine/app/director.h"
 #include "engine/scene/layer.h"
@@ -54,6 +55,7 @@ bool DemoScene::initWithMood(Mood mood) {
     }
     addHills();
     addBubbles();
+    addChild(DemoShowcase::create(), 10);
     scheduleOnce(engine::method(&DemoScene::fadeToTheOtherMood), kSecondsPerMood);
     return true;
 }
