@@ -1,6 +1,5 @@
 #pragma once
 
-#include <concepts>
 #include <initializer_list>
 #include <vector>
 
@@ -35,8 +34,8 @@ class QelActionList {
 class QelSequence : public QelActionList<engine::Sequence> {
   public:
     template <class... More>
-    requires(std::convertible_to<More, engine::FiniteTimeAction*>&&...) static engine::
-        Sequence* applySequence(engine::FiniteTimeAction* first, More... more) {
+    requires QelListOf<engine::FiniteTimeAction, More...>
+    static engine::Sequence* applySequence(engine::FiniteTimeAction* first, More... more) {
         return applyWithVariableList(first, {more...});
     }
 };
@@ -45,8 +44,8 @@ class QelSequence : public QelActionList<engine::Sequence> {
 class QelSpawn : public QelActionList<engine::Spawn> {
   public:
     template <class... More>
-    requires(std::convertible_to<More, engine::FiniteTimeAction*>&&...) static engine::Spawn* applySpawn(
-        engine::FiniteTimeAction* first, More... more) {
+    requires QelListOf<engine::FiniteTimeAction, More...>
+    static engine::Spawn* applySpawn(engine::FiniteTimeAction* first, More... more) {
         return applyWithVariableList(first, {more...});
     }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <initializer_list>
 #include <type_traits>
 #include <vector>
@@ -20,3 +21,7 @@ std::vector<T*> QelArgumentsBeforeNull(T* first, std::type_identity_t<std::initi
     }
     return taken;
 }
+
+// Arguments that may follow the first of a list of T pointers: T pointers, or the null that ends the list.
+template <class T, class... Arguments>
+concept QelListOf = (std::convertible_to<Arguments, T*> && ...);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <concepts>
 #include <cstddef>
 #include <vector>
 
@@ -17,8 +16,8 @@ class QelArray : public engine::Array {
 
     // A new autoreleased array of `first` and the further objects up to a null; null when `first` is null.
     template <class... More>
-    requires(std::convertible_to<More, engine::Ref*>&&...) static QelArray* setObjects(engine::Ref* first,
-                                                                                       More... more) {
+    requires QelListOf<engine::Ref, More...>
+    static QelArray* setObjects(engine::Ref* first, More... more) {
         return setObjects(QelArgumentsBeforeNull<engine::Ref>(first, {more...}));
     }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <concepts>
 #include <vector>
 
 #include "QelArgumentList.h"
@@ -11,10 +10,6 @@
 #include "engine/scene/node.h"
 #include "engine/ui/menu.h"
 #include "engine/ui/menu_item.h"
-
-// Arguments that may follow the items of a null-terminated item list.
-template <class... More>
-concept QelMenuItemList = (std::convertible_to<More, engine::MenuItem*> && ...);
 
 // The toolkit's menu: an engine menu with the toolkit's factories and accessors. A QelButton is a plain
 // menu: it fires an item when the touch that pressed it is lifted over it, and it is served before the
@@ -27,18 +22,18 @@ class QelButton : public QelNodeAccessors<engine::Menu> {
   public:
     // The menu's origin at (x, y) in the parent: a lone item's anchor point lands there.
     template <class... More>
-    requires QelMenuItemList<More...>
+    requires QelListOf<engine::MenuItem, More...>
     static QelButton* btnAdd(engine::MenuItem* item, engine::Node* parent, float x, float y, More... more) {
         return placedIn(parent, x, y, menuWithItems<QelButton>(QelArgumentsBeforeNull(item, {more...})));
     }
     // These two leave the menu at the window's centre.
     template <class... More>
-    requires QelMenuItemList<More...>
+    requires QelListOf<engine::MenuItem, More...>
     static QelButton* btnAdd(engine::MenuItem* item, engine::Node* parent, More... more) {
         return addedTo(parent, menuWithItems<QelButton>(QelArgumentsBeforeNull(item, {more...})));
     }
     template <class... More>
-    requires QelMenuItemList<More...>
+    requires QelListOf<engine::MenuItem, More...>
     static QelButton* btnAdd(engine::Node* parent, engine::MenuItem* item, More... more) {
         return addedTo(parent, menuWithItems<QelButton>(QelArgumentsBeforeNull(item, {more...})));
     }

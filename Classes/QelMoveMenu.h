@@ -1,7 +1,7 @@
 #pragma once
 
+#include "QelArgumentList.h"
 #include "QelBeganMenu.h"
-#include "QelButton.h"
 #include "QelTouchMenu.h"
 #include "engine/scene/node.h"
 #include "engine/ui/menu_item.h"
@@ -11,7 +11,7 @@ class QelMoveMenu : public QelTouchMenu<QelMoveMenu, QelTouchBeganFiring> {
   public:
     // The menu at (x, y) in `parent` with `first` and the further items up to a null.
     template <class... More>
-    requires QelMenuItemList<More...>
+    requires QelListOf<engine::MenuItem, More...>
     static QelMoveMenu* btnAdd(engine::MenuItem* first, engine::Node* parent, float x, float y,
                                More... more) {
         return QelTouchMenu::btnAdd(parent, x, y, first, more...);

@@ -29,14 +29,14 @@ class QelTouchMenu : public Touching {
         return QelButton::menuWithItems<Self>(QelArgumentsBeforeNull(first, list));
     }
     template <class... More>
-    requires QelMenuItemList<More...>
+    requires QelListOf<engine::MenuItem, More...>
     static Self* create(engine::MenuItem* first, More... more) { return createWithItems(first, {more...}); }
     static Self* create() { return createWithItems(nullptr, {}); }
 
     // The menu at (x, y) in `parent`, added to it (z-order 0, no tag): a lone item's anchor point lands on
     // (x, y). Nothing is added when the menu cannot be made.
     template <class... More>
-    requires QelMenuItemList<More...>
+    requires QelListOf<engine::MenuItem, More...>
     static Self* btnAdd(engine::Node* parent, float x, float y, engine::MenuItem* first, More... more) {
         return QelButton::placedIn(parent, x, y, createWithItems(first, {more...}));
     }
