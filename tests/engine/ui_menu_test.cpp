@@ -212,6 +212,53 @@ TEST_F(MenuTouches, AnItemMayRemoveItsMenuFromInsideItsMethod) {
     EXPECT_FALSE(engine::TouchDispatcher::shared().hasTargetedDelegate(item));
 }
 
+// A pop-up over a screen with a button of its own: a full-window background menu, then a close menu, both
+// registered after the screen's menu. The close button takes the pop-up away from inside its method.
+struct Popup : engine::Layer {
+    struct Counts {
+        int closes = 0;
+        int backgroundPresses = 0;
+        bool gone = false;
+    };
+    Counts* counts = nullptr;
+
+    ~Popup() override { counts->gone = true; }
+    void closePressed(engine::Ref*) {
+        ++counts->closes;
+        removeFromParent();
+    }
+    void backgroundPressed(engine::Ref*) { ++counts->backgroundPresses; }
+};
+
+TEST_F(MenuTouches, APopupsMenusComeFirstAndItsCloseButtonMayRemoveIt) {
+    addMenu(scene_.get());
+    Popup::Counts counts;
+    auto* popup = engine::createAutoreleased<Popup>();
+    popup->counts = &counts;
+    auto* background =
+        ImageMenuItem::createWithImages(testing_support::colourBlock(320, 480, {0, 0, 0, 120}), nullptr,
+                                        nullptr, popup, engine::method(&Popup::backgroundPressed));
+    auto* close =
+        ImageMenuItem::createWithImages(testing_support::colourBlock(30, 30, {255, 255, 255, 255}), nullptr,
+                                        nullptr, popup, engine::method(&Popup::closePressed));
+    Menu* closeMenu = Menu::createWithItems({close});
+    closeMenu->setPosition(Vec2(160, 100));
+    popup->addChild(Menu::createWithItems({background}));
+    popup->addChild(closeMenu);
+    scene_->addChild(popup);
+
+    finger_.tap(kCentre);
+    EXPECT_EQ(counts.backgroundPresses, 1);
+    EXPECT_TRUE(presses_.senders.empty()) << "the screen underneath hears nothing";
+    finger_.tap({160, 100});
+    EXPECT_EQ(counts.closes, 1);
+    EXPECT_TRUE(counts.gone);
+    finger_.tap(kCentre);
+    EXPECT_EQ(counts.backgroundPresses, 1);
+    EXPECT_EQ(presses_.senders.size(), 1u);
+    EXPECT_EQ(layer_->touchesBegan, 0);
+}
+
 TEST_F(MenuTouches, AnItemMayRemoveItselfFromItsMenuFromInsideItsMethod) {
     struct SelfRemover : engine::Ref {
         SelfRemover() = default;
