@@ -11,7 +11,7 @@ namespace {
 // Handlers are engine objects; the dispatcher keeps them alive through their Ref.
 template <class Delegate>
 Ref* ownerOf(Delegate* delegate) {
-    Ref* owner = dynamic_cast<Ref*>(delegate);
+    Ref* owner = delegate ? dynamic_cast<Ref*>(delegate) : nullptr;
     ENGINE_ASSERT(owner, "a touch handler must be an engine object");
     return owner;
 }
@@ -22,6 +22,15 @@ void insertByPriority(std::vector<Handler>& handlers, Handler handler) {
     const auto place = std::find_if(handlers.begin(), handlers.end(),
                                     [&](const Handler& h) { return h.priority >= handler.priority; });
     handlers.insert(place, std::move(handler));
+}
+
+// Every handler of `owner`, or every handler when `owner` is null.
+template <class Handler>
+void deactivate(std::vector<Handler>& handlers, const Ref* owner) {
+    for (Handler& handler : handlers) {
+        if (!owner || handler.owner.get() == owner)
+            handler.active = false;
+    }
 }
 
 template <class Handler>
@@ -40,12 +49,10 @@ class TouchDispatcher::DispatchScope {
     ~DispatchScope() {
         if (--dispatcher_.dispatchDepth_ > 0)
             return;
-        // A change may itself register or unregister; it then joins the queue and runs in this loop.
-        for (std::size_t i = 0; i < dispatcher_.pendingChanges_.size(); ++i) {
-            const std::function<void()> change = std::move(dispatcher_.pendingChanges_[i]);
+        std::vector<std::function<void()>> changes;
+        changes.swap(dispatcher_.pendingChanges_);
+        for (const std::function<void()>& change : changes)
             change();
-        }
-        dispatcher_.pendingChanges_.clear();
     }
     DispatchScope(const DispatchScope&) = delete;
     DispatchScope& operator=(const DispatchScope&) = delete;
@@ -79,46 +86,36 @@ TouchDispatcher::TouchDispatcher() {
 
 void TouchDispatcher::addTargetedDelegate(TargetedTouchDelegate* delegate, int priority,
                                           bool swallowsTouches) {
-    Ref* owner = delegate ? ownerOf(delegate) : nullptr;
-    if (!owner)
-        return;
-    change([=, this] {
-        ENGINE_ASSERT(!hasTargetedDelegate(owner), "this targeted touch handler is already registered");
-        if (!hasTargetedDelegate(owner))
-            insertByPriority(targeted_,
-                             TargetedHandler{owner, delegate, priority, swallowsTouches, true, {}});
-    });
+    if (Ref* owner = ownerOf(delegate))
+        addHandler(targeted_, TargetedHandler{owner, delegate, priority, swallowsTouches, true, {}});
 }
 
 void TouchDispatcher::addStandardDelegate(StandardTouchDelegate* delegate, int priority) {
-    Ref* owner = delegate ? ownerOf(delegate) : nullptr;
-    if (!owner)
-        return;
-    change([=, this] {
-        ENGINE_ASSERT(!hasStandardDelegate(owner), "this standard touch handler is already registered");
-        if (!hasStandardDelegate(owner))
-            insertByPriority(standard_, StandardHandler{owner, delegate, priority, true});
+    if (Ref* owner = ownerOf(delegate))
+        addHandler(standard_, StandardHandler{owner, delegate, priority, true});
+}
+
+// The handler holds its owner from now on, even while it waits for a dispatch to end.
+template <class Handler>
+void TouchDispatcher::addHandler(std::vector<Handler>& handlers, Handler handler) {
+    change([&handlers, handler = std::move(handler)] {
+        const bool known = registers(handlers, handler.owner.get());
+        ENGINE_ASSERT(!known, "this touch handler is already registered");
+        if (!known)
+            insertByPriority(handlers, handler);
     });
 }
 
 void TouchDispatcher::removeDelegate(const Ref* owner) {
     // Not called again, even in the dispatch under way; it leaves the lists once that is over.
-    for (TargetedHandler& handler : targeted_) {
-        if (handler.owner.get() == owner)
-            handler.active = false;
-    }
-    for (StandardHandler& handler : standard_) {
-        if (handler.owner.get() == owner)
-            handler.active = false;
-    }
+    deactivate(targeted_, owner);
+    deactivate(standard_, owner);
     change([=, this] { erase(owner); });
 }
 
 void TouchDispatcher::removeAllDelegates() {
-    for (TargetedHandler& handler : targeted_)
-        handler.active = false;
-    for (StandardHandler& handler : standard_)
-        handler.active = false;
+    deactivate(targeted_, nullptr);
+    deactivate(standard_, nullptr);
     change([this] {
         targeted_.clear();
         standard_.clear();

@@ -81,6 +81,8 @@ class TouchDispatcher {
     void tellClaimers(Touch* touch, TargetedCall call);
     void tellStandardHandlers(Touch* touch, StandardCall call);
     void forget(int id);
+    template <class Handler>
+    void addHandler(std::vector<Handler>& handlers, Handler handler);
     // Applies `change` to the handler lists now, or after the dispatch under way.
     void change(std::function<void()> change);
     void erase(const Ref* owner);
