@@ -23,22 +23,28 @@ void Layer::setTouchEnabled(bool enabled) {
     if (touchEnabled_ == enabled)
         return;
     touchEnabled_ = enabled;
-    if (!isRunning())
-        return;
-    if (enabled) {
-        registerWithTouchDispatcher();
-    } else {
-        TouchDispatcher::shared().removeDelegate(this);
-    }
+    if (isRunning())
+        listenForTouches(enabled);
 }
 
 void Layer::setKeypadEnabled(bool enabled) {
     if (keypadEnabled_ == enabled)
         return;
     keypadEnabled_ = enabled;
-    if (!isRunning())
-        return;
-    if (enabled) {
+    if (isRunning())
+        listenForKeys(enabled);
+}
+
+void Layer::listenForTouches(bool listen) {
+    if (listen) {
+        registerWithTouchDispatcher();
+    } else {
+        TouchDispatcher::shared().removeDelegate(this);
+    }
+}
+
+void Layer::listenForKeys(bool listen) {
+    if (listen) {
         KeypadDispatcher::shared().addDelegate(this);
     } else {
         KeypadDispatcher::shared().removeDelegate(this);
@@ -57,17 +63,17 @@ bool Layer::onTouchBegan(Touch*) {
 // handlers of equal priority.
 void Layer::onEnter() {
     if (touchEnabled_)
-        registerWithTouchDispatcher();
+        listenForTouches(true);
     if (keypadEnabled_)
-        KeypadDispatcher::shared().addDelegate(this);
+        listenForKeys(true);
     Node::onEnter();
 }
 
 void Layer::onExit() {
     if (touchEnabled_)
-        TouchDispatcher::shared().removeDelegate(this);
+        listenForTouches(false);
     if (keypadEnabled_)
-        KeypadDispatcher::shared().removeDelegate(this);
+        listenForKeys(false);
     Node::onExit();
 }
 

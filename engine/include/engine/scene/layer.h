@@ -33,6 +33,9 @@ class Layer : public Node, public TargetedTouchDelegate, public StandardTouchDel
     void onExit() override;
 
   private:
+    void listenForTouches(bool listen);
+    void listenForKeys(bool listen);
+
     bool touchEnabled_ = false;
     bool keypadEnabled_ = false;
 };
