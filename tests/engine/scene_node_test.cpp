@@ -89,6 +89,18 @@ TEST(NodeTree, ChildByTagAndRemovalByTag) {
     EXPECT_EQ(parent->getChildrenCount(), 0u);
 }
 
+TEST(NodeTree, ATagSetBeforeAddingSurvivesThePlainAdds) {
+    RefPtr<Node> parent = Node::create();
+    Node* plain = Node::create();
+    plain->setTag(7);
+    parent->addChild(plain);
+    Node* withZ = Node::create();
+    withZ->setTag(8);
+    parent->addChild(withZ, 2);
+    EXPECT_EQ(parent->getChildByTag(7), plain);
+    EXPECT_EQ(parent->getChildByTag(8), withZ);
+}
+
 TEST(NodeTree, NodeWithAParentIsNotAddedTwice) {
     RefPtr<Node> first = Node::create();
     RefPtr<Node> second = Node::create();
