@@ -373,4 +373,15 @@ class Brenvik_Phase1 : public engine::Layer {
     bool Gift_View_Open = false;
     bool Gift_Chosen = false;
     bool Thanks_Played = false;
+
+  private:
+    // Instruments and wounds, built in parts
+    void Injury_Create_Torch();
+    void Injury_Create_Wounds();
+    void Injury_Create_Panel();
+    void Injury_Create_Instruments();
+    void Injury_Create_Syringe();
+    void Injury_Create_Arrow();
+    void Hint_Arrow_Park();
+    void Hint_Image_Show();
 };

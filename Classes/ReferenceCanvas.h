@@ -2,6 +2,7 @@
 
 #include "engine/app/director.h"
 #include "engine/base/geometry.h"
+#include "engine/scene/node.h"
 
 // The scenes write their layout on a reference canvas of 768 by 1024, whatever the window: a reference
 // point (x, y) stands at (W / 768 x, H / 1024 y) in a window of W by H points. Round and square things
@@ -32,6 +33,20 @@ inline float y(float referenceY) {
 }
 inline engine::Vec2 point(float referenceX, float referenceY) {
     return {x(referenceX), y(referenceY)};
+}
+
+// Scales as (x, y) pairs: the reference scale times a by b, and the mean scale times a on both axes.
+inline engine::Vec2 ref(float a, float b) {
+    return {scaleX() * a, scaleY() * b};
+}
+inline engine::Vec2 ref(float a = 1) {
+    return ref(a, a);
+}
+inline engine::Vec2 mean(float a = 1) {
+    return {meanScale() * a, meanScale() * a};
+}
+inline void applyScale(engine::Node* node, engine::Vec2 scale) {
+    node->setScale(scale.x, scale.y);
 }
 
 }  // namespace ReferenceCanvas
