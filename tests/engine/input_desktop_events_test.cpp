@@ -115,6 +115,8 @@ TEST_F(DesktopEvents, TheMouseIsOneFingerAndEachFingerATouchOfItsOwn) {
     push(finger(SDL_FINGERUP, 101, 0.5f, 0.5f));
     push(finger(SDL_FINGERDOWN, 303, 1, 1));
     push(finger(SDL_FINGERDOWN, 404, 0, 0, SDL_MOUSE_TOUCHID));
+    push(finger(SDL_FINGERUP, 202, 0.25f, 0.5f));
+    push(finger(SDL_FINGERUP, 303, 1, 1));
     expectEvents(pumped(), {
                                {Type::TouchBegan, 0, {10, 20}},
                                {Type::TouchMoved, 0, {15, 25}},
@@ -124,6 +126,8 @@ TEST_F(DesktopEvents, TheMouseIsOneFingerAndEachFingerATouchOfItsOwn) {
                                {Type::TouchMoved, 1, {320, 480}},
                                {Type::TouchEnded, 1, {320, 480}},
                                {Type::TouchBegan, 1, {640, 960}},
+                               {Type::TouchEnded, 2, {160, 480}},
+                               {Type::TouchEnded, 1, {640, 960}},
                            });
 }
 
