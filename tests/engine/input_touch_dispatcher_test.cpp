@@ -95,6 +95,8 @@ const Vec2 kPoint(160, 240);
 class TouchDispatch : public testing::Test {
   protected:
     void SetUp() override { headless_.show(scene_.get()); }
+    // The touches this test has down; other tests may have left some behind in the shared dispatcher.
+    std::size_t touchesDown() const { return TouchDispatcher::shared().touchCount() - touchesBefore_; }
 
     TargetedProbe* addTargeted(std::string name, int priority, bool swallows) {
         TargetedProbe* probe = TargetedProbe::create(std::move(name), priority, swallows, journal_);
@@ -111,6 +113,7 @@ class TouchDispatch : public testing::Test {
     testing_support::TouchDriver finger_{headless_};
     RefPtr<engine::Scene> scene_ = engine::Scene::create();
     Journal journal_;
+    const std::size_t touchesBefore_ = TouchDispatcher::shared().touchCount();
 };
 
 struct HandlerSpec {
@@ -178,7 +181,7 @@ TEST_F(TouchDispatch, MovesAndEndsReachOnlyTheHandlersThatClaimedThatTouch) {
     finger_.release(kPoint, 2);
     EXPECT_EQ(journal_, (Journal{"B moved 2", "S moved 2", "A moved 1", "S moved 1", "A cancelled 1",
                                  "S cancelled 1", "B ended 2", "S ended 2"}));
-    EXPECT_EQ(TouchDispatcher::shared().touchCount(), 0u);
+    EXPECT_EQ(touchesDown(), 0u);
 }
 
 TEST_F(TouchDispatch, TouchesCarryViewAndScenePointsAndWhereTheyWereBefore) {
@@ -251,7 +254,7 @@ TEST_F(TouchDispatch, NoTouchReachesAnyoneWhileATransitionRuns) {
 
     finger_.tap(kPoint);
     EXPECT_TRUE(journal_.empty());
-    EXPECT_EQ(TouchDispatcher::shared().touchCount(), 0u);
+    EXPECT_EQ(touchesDown(), 0u);
 }
 
 TEST_F(TouchDispatch, ALayerIsRegisteredOnlyWhileInTheRunningSceneAndTouchEnabled) {
@@ -281,7 +284,7 @@ TEST_F(TouchDispatch, ATouchThatBeginsAgainBeforeItEndedCancelsTheEarlierOne) {
     finger_.press(kPoint);
     finger_.press(kPoint + Vec2(10, 0));
     EXPECT_EQ(journal_, (Journal{"A began", "A cancelled", "A began"}));
-    EXPECT_EQ(TouchDispatcher::shared().touchCount(), 1u);
+    EXPECT_EQ(touchesDown(), 1u);
     finger_.release(kPoint);
 }
 
