@@ -236,6 +236,8 @@ TEST_F(DirectorScenes, FrameRunsInputActionsTimersDrawingThenDrainsThePool) {
     headless_.step();
     EXPECT_EQ(frame.entries, (std::vector<std::string>{"input", "action", "timer", "draw", "released"}));
     director().removeViewEventListener(listener);
+    // The node logs its release into `frame`: let it go while `frame` is still there.
+    director().purge();
 }
 
 // Builds a scene whose picture depends on its actions and timers, and draws it after `frames` frames.
