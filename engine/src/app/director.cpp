@@ -78,7 +78,8 @@ void Director::runWithScene(Scene* scene) {
     ENGINE_ASSERT(!runningScene_, "runWithScene while a scene runs; use replaceScene");
     if (!scene || runningScene_)
         return;
-    pushScene(scene);
+    sceneListeners_.notify({SceneOp::Run, scene});
+    stackScene(scene);
     setNextScene();
     startAnimation();
 }
@@ -91,6 +92,11 @@ void Director::replaceScene(Scene* scene) {
         runWithScene(scene);
         return;
     }
+    sceneListeners_.notify({SceneOp::Replace, scene});
+    swapRunningScene(scene);
+}
+
+void Director::swapRunningScene(Scene* scene) {
     sendCleanupToScene_ = true;
     scenes_.back() = scene;
     nextScene_ = scene;
@@ -100,6 +106,11 @@ void Director::pushScene(Scene* scene) {
     ENGINE_ASSERT(scene, "pushScene needs a scene");
     if (!scene)
         return;
+    sceneListeners_.notify({SceneOp::Push, scene});
+    stackScene(scene);
+}
+
+void Director::stackScene(Scene* scene) {
     sendCleanupToScene_ = false;
     scenes_.emplace_back(scene);
     nextScene_ = scene;
@@ -109,6 +120,7 @@ void Director::popScene() {
     if (scenes_.empty())
         return;
     scenes_.pop_back();
+    sceneListeners_.notify({SceneOp::Pop, scenes_.empty() ? nullptr : scenes_.back().get()});
     if (scenes_.empty()) {
         end();
         return;
@@ -120,6 +132,7 @@ void Director::popScene() {
 void Director::popToRootScene() {
     if (scenes_.size() <= 1)
         return;
+    sceneListeners_.notify({SceneOp::Pop, scenes_.front().get()});
     // Scenes under the running one left when they were covered; only their clean-up is due.
     while (scenes_.size() > 1) {
         RefPtr<Scene> popped = scenes_.back();

@@ -31,6 +31,11 @@ Color3B multiply(Color3B a, Color3B b) {
     return {multiply(a.r, b.r), multiply(a.g, b.g), multiply(a.b, b.b)};
 }
 
+ListenerList<TreeEvent>& treeListeners() {
+    static ListenerList<TreeEvent> listeners;
+    return listeners;
+}
+
 }  // namespace
 
 Node* Node::create() {
@@ -227,6 +232,7 @@ void Node::addChild(Node* child, int zOrder, int tag) {
         child->onEnter();
         if (transitionFinished_)
             child->onEnterTransitionDidFinish();
+        treeListeners().notify({TreeOp::Added, this, child});
     }
 }
 
@@ -269,6 +275,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     // The child's exit handlers may add or remove children of this node, so find it again afterwards.
     child->retain();
     if (running_) {
+        treeListeners().notify({TreeOp::Removed, this, child});
         child->onExitTransitionDidStart();
         child->onExit();
     }
@@ -281,6 +288,14 @@ void Node::detachChild(Node* child, bool cleanup) {
         child->release();
     }
     child->release();
+}
+
+int Node::addTreeListener(TreeListener listener) {
+    return treeListeners().add(std::move(listener));
+}
+
+void Node::removeTreeListener(int id) {
+    treeListeners().remove(id);
 }
 
 void Node::reorderChild(Node* child, int zOrder) {

@@ -44,7 +44,7 @@ void TransitionScene::finish() {
     unschedule(engine::method(&TransitionScene::tick));
     inSceneShown_ = true;
     if (Director::shared().getRunningScene() == this)
-        Director::shared().replaceScene(inScene_.get());
+        Director::shared().swapRunningScene(inScene_.get());
 }
 
 void TransitionScene::onExit() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/scene_event.h"
 #include "engine/app/view_event.h"
 #include "engine/app/view_fit.h"
 #include "engine/base/color.h"
@@ -16,6 +17,7 @@
 namespace engine {
 
 class Scene;
+class TransitionScene;
 namespace backend {
 class RenderTarget;
 }
@@ -84,6 +86,10 @@ class Director {
     // While a transition runs no touch is dispatched.
     bool isInTransition() const;
     bool isSendCleanupToScene() const { return sendCleanupToScene_; }
+    // Hear every run, replace, push and pop the game asks for (a transition handing over to its incoming
+    // scene is not one).
+    int addSceneListener(SceneListener listener) { return sceneListeners_.add(std::move(listener)); }
+    void removeSceneListener(int id) { sceneListeners_.remove(id); }
 
     // --- Time --------------------------------------------------------------------------------------------
     void setAnimationInterval(double seconds);
@@ -124,8 +130,13 @@ class Director {
     void purge();
 
   private:
+    friend class TransitionScene;
+
     Director();
     ~Director();
+
+    void stackScene(Scene* scene);
+    void swapRunningScene(Scene* scene);
 
     void processEvents();
     void runFrame();
@@ -144,6 +155,7 @@ class Director {
     RefPtr<Scene> runningScene_;
     RefPtr<Scene> nextScene_;
     bool sendCleanupToScene_ = false;
+    ListenerList<SceneEvent> sceneListeners_;
 
     double animationInterval_ = kDefaultAnimationInterval;
     bool animating_ = true;

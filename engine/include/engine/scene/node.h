@@ -7,6 +7,7 @@
 #include "engine/base/geometry.h"
 #include "engine/base/methods.h"
 #include "engine/base/ref.h"
+#include "engine/scene/tree_event.h"
 
 namespace engine {
 
@@ -95,6 +96,9 @@ class Node : public Ref {
     unsigned orderOfArrival() const { return arrival_; }
     void setTag(int tag) { tag_ = tag; }
     int getTag() const { return tag_; }
+    // Hear the children added to and removed from running nodes (the launcher's trace of the game's layers).
+    static int addTreeListener(TreeListener listener);
+    static void removeTreeListener(int id);
 
     // Geometry. The bounding box is the axis-aligned box of the transformed content rectangle, in the
     // parent's space. A transform that cannot be inverted (a scale of 0) never contains any point.
