@@ -28,7 +28,10 @@ RenderVertex corner(Vec2 position, Color4B color, float u, float v) {
 
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
     const std::optional<ParticleConfig> config = particles::loadParticleConfig(plistFile);
-    return config ? createAutoreleased<ParticleSystem>(*config, plistFile) : nullptr;
+    ParticleSystem* system = config ? createAutoreleased<ParticleSystem>(*config, plistFile) : nullptr;
+    if (system)
+        system->plistFile_ = plistFile;
+    return system;
 }
 
 ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config) {

@@ -47,7 +47,9 @@ Texture2D* TextureCache::addImage(const std::string& fileName) {
     if (Texture2D* cached = textureForKey(fileName))
         return cached;
     Texture2D* texture = decodeFile(fileName);
-    if (!texture) {
+    if (texture) {
+        texture->setFileName(fileName);
+    } else {
         log("Showing a placeholder for the image file: %s", fileName.c_str());
         texture = placeholder();
     }

@@ -59,6 +59,8 @@ class ParticleSystem : public Node {
     Texture2D* getTexture() const { return texture_.get(); }
     void setTexture(Texture2D* texture);
     const ParticleConfig& getConfig() const;
+    // The plist the configuration came from; empty for one made in code.
+    const std::string& getPlistFile() const { return plistFile_; }
 
     void onEnter() override;
     void onExit() override;
@@ -72,6 +74,7 @@ class ParticleSystem : public Node {
     AffineTransform originToTarget(const RenderQueue& queue, const AffineTransform& nodeToTarget) const;
 
     std::unique_ptr<particles::ParticleEmitter> emitter_;
+    std::string plistFile_;
     RefPtr<Texture2D> texture_;
     BlendMode blend_ = BlendMode::Normal;
     PositionType positionType_ = PositionType::Free;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
@@ -29,11 +30,16 @@ class Texture2D : public Ref {
     bool isPlaceholder() const { return placeholder_; }
     void markPlaceholder() { placeholder_ = true; }
 
+    // The image file the texture cache decoded this from; empty for a picture made in memory.
+    const std::string& getFileName() const { return fileName_; }
+    void setFileName(std::string fileName) { fileName_ = std::move(fileName); }
+
     bool init(Image image);
 
   private:
     Image image_;
     bool placeholder_ = false;
+    std::string fileName_;
 };
 
 }  // namespace engine
