@@ -1,11 +1,10 @@
 #include "engine/app/application.h"
 
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 
 #include "backend/locale.h"
 #include "engine/app/director.h"
+#include "engine/app/frame_pacer.h"
 #include "engine/base/log.h"
 
 namespace engine {
@@ -32,25 +31,6 @@ std::string systemLocale() {
     }
     return "";
 }
-
-// Keeps a window's frames to the animation interval whatever the display's refresh rate.
-class FramePacer {
-  public:
-    void wait(double interval) {
-        using Clock = std::chrono::steady_clock;
-        const auto step =
-            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(interval));
-        const auto now = Clock::now();
-        // After a stall, start counting afresh rather than rushing to catch up.
-        if (next_ == Clock::time_point() || now - next_ > step)
-            next_ = now;
-        next_ += step;
-        std::this_thread::sleep_until(next_);
-    }
-
-  private:
-    std::chrono::steady_clock::time_point next_;
-};
 
 }  // namespace
 
@@ -87,14 +67,18 @@ void Application::setLanguageOverride(std::string locale) {
     languageOverride() = std::move(locale);
 }
 
-int Application::run(std::uint64_t frameLimit) {
-    Director& director = Director::shared();
-    if (!director.hasView()) {
+bool Application::launch() {
+    if (!Director::shared().hasView()) {
         log("The application cannot start without a view");
-        return 1;
+        return false;
     }
-    if (!applicationDidFinishLaunching())
+    return applicationDidFinishLaunching();
+}
+
+int Application::run(std::uint64_t frameLimit) {
+    if (!launch())
         return 1;
+    Director& director = Director::shared();
     FramePacer pacer;
     for (std::uint64_t frame = 0; !director.hasEnded() && (frameLimit == 0 || frame < frameLimit); ++frame) {
         director.mainLoop();

@@ -33,7 +33,11 @@ class Application {
     // an empty one removes it.
     static void setLanguageOverride(std::string locale);
 
-    // Starts the game and runs frames until the director ends, or until `frameLimit` frames have run (0:
+    // Starts the game in the director's view (applicationDidFinishLaunching) without running a frame: the
+    // renderer start entry does this, and then whoever drives the view asks for the frames. False when there
+    // is no view or the launch fails.
+    bool launch();
+    // Launches the game and runs frames until the director ends, or until `frameLimit` frames have run (0:
     // no limit). In a window the frames keep to the animation interval; headless they run as fast as they
     // can. Returns the process exit code.
     int run(std::uint64_t frameLimit = 0);
