@@ -13,10 +13,19 @@ ApplicationStarter& registeredStarter() {
     return starter;
 }
 
+ViewOpener& registeredViewOpener() {
+    static ViewOpener opener;
+    return opener;
+}
+
 void startApplication(int width, int height) {
     engine::Director::shared().setFrameSize({static_cast<float>(width), static_cast<float>(height)});
     if (!registeredStarter()) {
         engine::log("renderer start %dx%d: no game is registered to start", width, height);
+        return;
+    }
+    if (registeredViewOpener() && !registeredViewOpener()(width, height)) {
+        engine::log("renderer start %dx%d: no view could be opened", width, height);
         return;
     }
     registeredStarter()();
@@ -32,6 +41,10 @@ void resumeOnNewSurface() {
 
 void setApplicationStarter(ApplicationStarter starter) {
     registeredStarter() = std::move(starter);
+}
+
+void setViewOpener(ViewOpener opener) {
+    registeredViewOpener() = std::move(opener);
 }
 
 }  // namespace brenvik

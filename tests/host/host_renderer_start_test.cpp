@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "captured_log.h"
 #include "engine/app/director.h"
 #include "engine/base/notification_center.h"
@@ -51,6 +54,27 @@ TEST_F(RendererStart, AStartOnceTheViewIsThereOnlyTellsTheScenesTheAppIsBack) {
     EXPECT_EQ(starts, 0);
     EXPECT_EQ(foreground.posts, 1);
     EXPECT_EQ(engine::Director::shared().getFrameSize(), engine::Size(320, 480));
+}
+
+TEST_F(RendererStart, TheViewOpenerOpensTheViewBeforeTheApplicationStarts) {
+    std::vector<std::string> order;
+    brenvik::setApplicationStarter([&] { order.push_back("start"); });
+    brenvik::setViewOpener([&](int width, int height) {
+        order.push_back("open " + std::to_string(width) + "x" + std::to_string(height));
+        return true;
+    });
+    brenvikRendererStart(640, 960);
+    brenvik::setViewOpener(nullptr);
+    EXPECT_EQ(order, (std::vector<std::string>{"open 640x960", "start"}));
+}
+
+TEST_F(RendererStart, AViewThatCannotBeOpenedStartsNothing) {
+    testing_support::CapturedLog log;
+    brenvik::setViewOpener([](int, int) { return false; });
+    brenvikRendererStart(640, 960);
+    brenvik::setViewOpener(nullptr);
+    EXPECT_EQ(starts, 0);
+    EXPECT_EQ(log.countContaining("renderer start 640x960: no view could be opened"), 1);
 }
 
 TEST(RendererStartWithoutAGame, OnlyLogs) {
