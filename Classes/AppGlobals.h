@@ -23,3 +23,6 @@ extern bool JoyStick_Completed;      // the zoom view has been finished
 extern int Gift_No;                  // the chosen gift
 extern int I5_Height;                // extra vertical offset for tall screens; stays 0
 extern int checkwinsize;             // 1 would switch the tall-screen offset on; it stays 111
+
+// Puts every global back to its initial value, as a fresh process has them.
+void resetAppGlobals();

@@ -375,6 +375,15 @@ class Brenvik_Phase1 : public engine::Layer {
     bool Thanks_Played = false;
 
   private:
+    // The shell, built in parts
+    void Language_Button_Create();
+    void Backdrop_Create();
+    void Patient_Layers_Create();
+    void Panel_Navigation_Create();
+    void Setting_Panel_Create();
+    void Setting_Panel_Menus_Show(bool shown);
+    void Eye_Blinking_Start();
+
     // Instruments and wounds, built in parts
     void Injury_Create_Torch();
     void Injury_Create_Wounds();
