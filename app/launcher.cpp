@@ -1,48 +1,216 @@
 #include "launcher.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <optional>
 
-#include "demo/demo_app.h"
 #include "engine/app/application.h"
 #include "engine/app/director.h"
+#include "engine/app/frame_pacer.h"
+#include "engine/base/random.h"
 #include "engine/base/resources.h"
+#include "engine/scene/transition.h"
+#include "engine/store/settings_store.h"
+#include "frame_clock.h"
+#include "host/renderer_start.h"
+#include "input_recorder.h"
+#include "replay_player.h"
+#include "replay_script.h"
+#include "trace_writer.h"
+#include "tree_dump.h"
 
 namespace launcher {
+namespace {
 
-int run(const Options& options) {
+void complain(const std::string& message) {
+    std::fprintf(stderr, "brenvik: %s\n", message.c_str());
+}
+
+// The files a run writes as it goes, opened before anything runs so that a path that cannot be written
+// stops the run at once.
+struct Outputs {
+    std::ofstream trace;
+    std::ofstream record;
+};
+
+bool openOutput(const std::string& path, std::ofstream& out) {
+    if (path.empty())
+        return true;
+    out.open(path, std::ios::binary | std::ios::trunc);
+    if (!out)
+        complain("cannot write " + path);
+    return static_cast<bool>(out);
+}
+
+bool makeFolder(const std::string& path) {
+    std::error_code error;
+    if (path.empty() || std::filesystem::create_directories(path, error) ||
+        std::filesystem::is_directory(path))
+        return true;
+    complain("cannot make the folder " + path + ": " + error.message());
+    return false;
+}
+
+bool prepareOutputs(const Options& options, Outputs& outputs) {
+    return openOutput(options.trace, outputs.trace) && openOutput(options.record, outputs.record) &&
+           makeFolder(options.shotsDir) && makeFolder(options.dataDir);
+}
+
+// What the game finds around it: its files, its randomness, the device's language, its stored settings.
+void prepareEngine(const Options& options) {
     engine::Resources::shared().setSearchDirectories(
         {options.assetDir.empty() ? BRENVIK_ASSET_DIR : options.assetDir});
-    if (!options.language.empty())
-        engine::Application::setLanguageOverride(options.language);
+    if (options.seed)
+        engine::Random::shared().seed(*options.seed);
+    engine::Application::setLanguageOverride(options.language);
+    if (!options.dataDir.empty())
+        engine::SettingsStore::setDataFolder(options.dataDir);
+}
 
+// The first renderer start opens the view the options ask for and starts the registered application.
+bool startApplication(const Options& options) {
     engine::Director& director = engine::Director::shared();
-    engine::ViewOptions view;
-    view.headless = options.headless;
-    view.frameSize = options.size;
-    if (!director.openView(view)) {
-        if (!options.headless) {
-            std::fputs(
-                "brenvik: no window could be opened; run it with --headless to draw without a display.\n",
-                stderr);
+    bool viewOpened = false;
+    brenvik::setViewOpener([&](int width, int height) {
+        engine::ViewOptions view;
+        view.headless = options.headless;
+        view.frameSize = engine::Size(static_cast<float>(width), static_cast<float>(height));
+        return viewOpened = director.openView(view);
+    });
+    brenvikRendererStart(static_cast<int>(options.size.width), static_cast<int>(options.size.height));
+    brenvik::setViewOpener(nullptr);
+    if (!viewOpened) {
+        complain(options.headless ? "no offscreen view could be opened"
+                                  : "no window could be opened; run it with --headless to draw without a "
+                                    "display.");
+        return false;
+    }
+    if (!director.getRunningScene()) {
+        complain("the application did not start: no scene runs");
+        return false;
+    }
+    return true;
+}
+
+std::uint64_t frameLimit(const Options& options, bool replaying) {
+    if (options.frames)
+        return options.frames;
+    return options.headless && !replaying ? kDefaultHeadlessFrames : 0;
+}
+
+// Writes the replay's shots of the frame that just ran into the shots folder; false when one failed.
+bool writeShots(const std::vector<std::string>& names, const std::string& folder) {
+    bool written = true;
+    for (const std::string& name : names) {
+        if (folder.empty())
+            continue;
+        const std::string path = (std::filesystem::path(folder) / (name + ".png")).string();
+        if (!engine::Director::shared().saveScreenshot(path)) {
+            complain("no shot was written to " + path);
+            written = false;
         }
+    }
+    return written;
+}
+
+struct LoopOutcome {
+    double lastFrameTime = 0;
+    bool shotsWritten = true;
+};
+
+// Runs frames until the director ends, the frame limit, or the replay's end.
+LoopOutcome runFrames(const Options& options, FrameClock& clock, ReplayPlayer* replay) {
+    engine::Director& director = engine::Director::shared();
+    const std::uint64_t limit = frameLimit(options, replay != nullptr);
+    const double endTime =
+        replay && options.headless ? replay->headlessEndTime() : std::numeric_limits<double>::infinity();
+    engine::FramePacer pacer;
+    LoopOutcome outcome;
+    clock.start();
+    for (std::uint64_t frame = 0; !director.hasEnded() && (limit == 0 || frame < limit); ++frame) {
+        if (frame > 0)
+            clock.nextFrame(director.getAnimationInterval());
+        outcome.lastFrameTime = clock.frameTime();
+        const AfterFrame after = replay ? replay->feed(clock.frameTime()) : AfterFrame{};
+        director.mainLoop();
+        outcome.shotsWritten &= writeShots(after.shots, options.shotsDir);
+        if (after.end || clock.frameTime() >= endTime - kTimeTolerance)
+            break;
+        if (!director.isHeadless())
+            pacer.wait(director.getAnimationInterval());
+    }
+    return outcome;
+}
+
+bool writeScreenshot(const std::string& path) {
+    if (path.empty())
+        return true;
+    engine::Director& director = engine::Director::shared();
+    if (director.hasView() && director.saveScreenshot(path)) {
+        std::printf("Screenshot written to %s\n", path.c_str());
+        return true;
+    }
+    complain("no screenshot was written to " + path);
+    return false;
+}
+
+// The scene the player is in: the running one, or the one a transition leads to.
+const engine::Scene* sceneShown() {
+    const engine::Scene* running = engine::Director::shared().getRunningScene();
+    const auto* transition = dynamic_cast<const engine::TransitionScene*>(running);
+    return transition ? transition->getInScene() : running;
+}
+
+bool writeTree(const std::string& path) {
+    if (path.empty())
+        return true;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    const engine::Scene* scene = sceneShown();
+    out << (scene ? dumpTree(*scene) : "null\n");
+    if (!out.flush())
+        complain("cannot write " + path);
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int run(const Options& options) {
+    // A replay that cannot be played stops the run before anything runs.
+    std::optional<ReplayPlayer> replay;
+    if (!options.replay.empty()) {
+        ParsedReplay parsed = readReplayFile(options.replay);
+        if (!parsed.error.empty()) {
+            complain(parsed.error);
+            return 2;
+        }
+        replay.emplace(std::move(parsed.events));
+    }
+    Outputs outputs;
+    if (!prepareOutputs(options, outputs))
+        return 1;
+    prepareEngine(options);
+
+    FrameClock clock(options.headless);
+    std::optional<TraceWriter> trace;
+    if (!options.trace.empty())
+        trace.emplace(outputs.trace, clock);
+    if (!startApplication(options)) {
+        engine::Director::shared().purge();
         return 1;
     }
+    std::optional<InputRecorder> recorder;
+    if (!options.record.empty())
+        recorder.emplace(outputs.record, clock);
 
-    const std::uint64_t frames = options.frames     ? options.frames
-                                 : options.headless ? kDefaultHeadlessFrames
-                                                    : 0;
-    demo::DemoApp application;
-    int code = application.run(frames);
-    if (code == 0 && !options.screenshot.empty()) {
-        if (director.hasView() && director.saveScreenshot(options.screenshot)) {
-            std::printf("Screenshot written to %s\n", options.screenshot.c_str());
-        } else {
-            std::fprintf(stderr, "brenvik: no screenshot was written to %s\n", options.screenshot.c_str());
-            code = 1;
-        }
-    }
-    director.purge();
-    return code;
+    const LoopOutcome outcome = runFrames(options, clock, replay ? &*replay : nullptr);
+    if (recorder)
+        recorder->finish(outcome.lastFrameTime);
+    const bool written = writeScreenshot(options.screenshot) & writeTree(options.dumpTree);
+    engine::Director::shared().purge();
+    return outcome.shotsWritten && written ? 0 : 1;
 }
 
 }  // namespace launcher

@@ -4,8 +4,10 @@
 
 namespace launcher {
 
-// Opens the view the options ask for, runs the application in it and takes the screenshot; returns the
-// process exit code.
+// Starts the application registered with brenvik::setApplicationStarter through the renderer start entry,
+// as a device's renderer would, in the window or offscreen view the options ask for; then runs its frames
+// with the replay, the recording and the trace the options ask for, and writes the screenshot and the tree
+// at the end. Returns the process exit code: 0, 1 when the run failed, 2 when the replay cannot be played.
 int run(const Options& options);
 
 }  // namespace launcher

@@ -43,6 +43,14 @@ bool parseLanguage(const std::string& text, std::string& out) {
     return true;
 }
 
+// The value of a flag that names a file or folder.
+std::function<bool(Options&, const std::string&)> path(std::string Options::*field) {
+    return [field](Options& o, const std::string& v) {
+        o.*field = v;
+        return !v.empty();
+    };
+}
+
 struct Flag {
     const char* name;
     const char* value;  // the value's name in the usage text; null for a switch
@@ -55,24 +63,39 @@ const std::vector<Flag>& flags() {
     static const std::vector<Flag> table = {
         {"--help", nullptr, "show this help and exit",
          [](Options& o, const std::string&) { return o.help = true; }},
+        {"--version", nullptr, "show the version and exit",
+         [](Options& o, const std::string&) { return o.version = true; }},
         {"--headless", nullptr, "draw into memory instead of a window (no display needed, virtual time)",
          [](Options& o, const std::string&) { return o.headless = true; }},
-        {"--frames", "N", "run N frames, then exit (headless default: 60)",
+        {"--frames", "N", "run N frames, then exit (headless default: 60, or to the replay's end)",
          [](Options& o, const std::string& v) { return parseCount(v, o.frames) && o.frames > 0; }},
         {"--size", "WxH", "window or picture size in pixels (default: 640x960)",
          [](Options& o, const std::string& v) { return parseSize(v, o.size); }},
-        {"--screenshot", "FILE", "write a PNG of the last frame to FILE",
+        {"--seed", "N", "seed all randomness with N, so that a run repeats itself",
          [](Options& o, const std::string& v) {
-             o.screenshot = v;
-             return !v.empty();
-         }},
-        {"--asset-dir", "DIR", "load the game's files from DIR (default: the build's asset folder)",
-         [](Options& o, const std::string& v) {
-             o.assetDir = v;
-             return !v.empty();
+             std::uint64_t seed = 0;
+             if (!parseCount(v, seed))
+                 return false;
+             o.seed = seed;
+             return true;
          }},
         {"--lang", "XX", "let the game hear XX (en, fr, zh, ja, ar, hi, ...) as the device's language",
          [](Options& o, const std::string& v) { return parseLanguage(v, o.language); }},
+        {"--data-dir", "DIR", "keep the stored settings in DIR (default: the user's data folder)",
+         path(&Options::dataDir)},
+        {"--asset-dir", "DIR", "load the game's files from DIR (default: the build's asset folder)",
+         path(&Options::assetDir)},
+        {"--replay", "FILE", "play the input in FILE (\"T down X Y\" and so on, a line an event)",
+         path(&Options::replay)},
+        {"--record", "FILE", "write the player's input to FILE, in the replay format",
+         path(&Options::record)},
+        {"--trace", "FILE", "write what the game does to FILE, a JSON object a line", path(&Options::trace)},
+        {"--screenshot", "FILE", "write a PNG of the last frame to FILE", path(&Options::screenshot)},
+        {"--shots", "DIR",
+         "where the replay's \"T shot NAME\" lines write NAME.png (without it they are skipped)",
+         path(&Options::shotsDir)},
+        {"--dump-tree", "FILE", "at exit, write the running scene's tree to FILE as JSON",
+         path(&Options::dumpTree)},
     };
     return table;
 }
@@ -122,6 +145,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
     return parsed;
 }
 
+std::string versionText() {
+    return std::string("brenvik ") + BRENVIK_VERSION + "\n";
+}
+
 std::string usage() {
     std::string text = "Usage: brenvik [options]\n\nOptions:\n";
     for (const Flag& flag : flags()) {
@@ -129,6 +156,13 @@ std::string usage() {
         left.resize(std::max<std::size_t>(left.size() + 2, 22), ' ');
         text += left + flag.help + "\n";
     }
+    text +=
+        "\nA replay or record file has an event a line, '#' starting a comment:\n"
+        "  T down X Y, T move X Y, T up X Y   the first finger (down#2 X Y and so on for others)\n"
+        "  T back, T background, T foreground, T shot NAME, T end\n"
+        "T is engine time in seconds from the start; X Y are points of the 320x480 design space from its\n"
+        "lower-left corner, whatever the window size. Headless, a replay ends at its end line, at --frames,\n"
+        "or a second after its last event.\n";
     return text;
 }
 

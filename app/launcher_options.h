@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,14 +13,22 @@ namespace launcher {
 // adds a field here and an entry there.
 struct Options {
     bool help = false;
+    bool version = false;
     bool headless = false;
-    // 0: until the window is closed (headless: kDefaultHeadlessFrames).
+    // 0: until the window is closed (headless: kDefaultHeadlessFrames, or the replay's end).
     std::uint64_t frames = 0;
     engine::Size size{640, 960};
-    std::string screenshot;
-    std::string assetDir;
+    std::optional<std::uint64_t> seed;
     // A locale name ("fr", "pt_BR") that the game hears as the device's language; empty: the system's.
     std::string language;
+    std::string dataDir;
+    std::string assetDir;
+    std::string replay;
+    std::string record;
+    std::string trace;
+    std::string screenshot;
+    std::string shotsDir;
+    std::string dumpTree;
 };
 
 constexpr std::uint64_t kDefaultHeadlessFrames = 60;
@@ -31,5 +40,6 @@ struct ParsedOptions {
 
 ParsedOptions parseOptions(const std::vector<std::string>& arguments);
 std::string usage();
+std::string versionText();
 
 }  // namespace launcher

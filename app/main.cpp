@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "demo/demo_app.h"
+#include "host/renderer_start.h"
 #include "launcher.h"
 #include "launcher_options.h"
 
@@ -16,5 +18,12 @@ int main(int argc, char** argv) {
         std::fputs(launcher::usage().c_str(), stdout);
         return 0;
     }
+    if (parsed.options.version) {
+        std::fputs(launcher::versionText().c_str(), stdout);
+        return 0;
+    }
+    // What the renderer start entry starts: the engine's demo, until the game registers its own
+    // application's starter here.
+    brenvik::setApplicationStarter(demo::startDemo);
     return launcher::run(parsed.options);
 }

@@ -25,4 +25,9 @@ void DemoApp::applicationWillEnterForeground() {
     engine::AudioEngine::shared().resumeAllEffects();
 }
 
+void startDemo() {
+    static DemoApp application;
+    application.launch();
+}
+
 }  // namespace demo

@@ -12,4 +12,8 @@ class DemoApp : public engine::Application {
     void applicationWillEnterForeground() override;
 };
 
+// The demo's application starter for the renderer start entry: makes the demo's application object the
+// first time and launches it.
+void startDemo();
+
 }  // namespace demo

@@ -1,0 +1,178 @@
+#include "replay_script.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+namespace launcher {
+namespace {
+
+using Kind = ReplayEvent::Kind;
+
+// The words of a line up to a '#' that starts a word (a comment; "down#2" is a word).
+std::vector<std::string_view> wordsOf(std::string_view line) {
+    std::vector<std::string_view> words;
+    constexpr std::string_view blanks = " \t\r\v\f";
+    std::size_t at = line.find_first_not_of(blanks);
+    while (at != std::string_view::npos && line[at] != '#') {
+        const std::size_t end = std::min(line.find_first_of(blanks, at), line.size());
+        words.push_back(line.substr(at, end - at));
+        at = line.find_first_not_of(blanks, end);
+    }
+    return words;
+}
+
+std::optional<double> number(std::string_view word) {
+    double value = 0;
+    const auto result = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (result.ec != std::errc() || result.ptr != word.data() + word.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::string quoted(std::string_view word) {
+    return "\"" + std::string(word) + "\"";
+}
+
+struct LineReader {
+    std::string error;
+    double previousTime = 0;
+    bool ended = false;
+
+    bool fail(std::string message) {
+        error = std::move(message);
+        return false;
+    }
+
+    bool readTime(std::string_view word, ReplayEvent& event) {
+        const std::optional<double> time = number(word);
+        if (!time || *time < 0)
+            return fail(quoted(word) + " is not a time in seconds");
+        if (*time > kLongestReplaySeconds)
+            return fail("the time " + std::string(word) + " is beyond the longest replay, " +
+                        formatSeconds(kLongestReplaySeconds) + " s");
+        if (*time < previousTime)
+            return fail("the time " + std::string(word) + " comes before the previous event's, " +
+                        formatSeconds(previousTime));
+        event.time = previousTime = *time;
+        return true;
+    }
+
+    // "down", or "down#3" for the third finger.
+    bool readKind(std::string_view word, ReplayEvent& event) {
+        const std::string_view name = word.substr(0, word.find('#'));
+        static constexpr Kind kinds[] = {Kind::Down,       Kind::Move,       Kind::Up,   Kind::Back,
+                                         Kind::Background, Kind::Foreground, Kind::Shot, Kind::End};
+        const auto* kind =
+            std::find_if(std::begin(kinds), std::end(kinds), [&](Kind k) { return name == replayWord(k); });
+        if (kind == std::end(kinds))
+            return fail("unknown event " + quoted(word));
+        event.kind = *kind;
+        if (name.size() == word.size())
+            return true;
+        if (!event.isTouch())
+            return fail(std::string(name) + " takes no finger number");
+        const std::string_view digits = word.substr(name.size() + 1);
+        int finger = 0;
+        const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), finger);
+        if (result.ec != std::errc() || result.ptr != digits.data() + digits.size() || finger < 1 ||
+            finger > kMostFingers)
+            return fail("the finger of " + quoted(word) + " is not a number from 1 to " +
+                        std::to_string(kMostFingers));
+        event.finger = finger;
+        return true;
+    }
+
+    bool readArguments(const std::vector<std::string_view>& arguments, ReplayEvent& event) {
+        const char* word = replayWord(event.kind);
+        if (event.isTouch()) {
+            if (arguments.size() != 2)
+                return fail(std::string(word) + " takes two numbers, X and Y");
+            const std::optional<double> x = number(arguments[0]), y = number(arguments[1]);
+            if (!x || !y)
+                return fail(quoted(!x ? arguments[0] : arguments[1]) + " is not a number");
+            event.point = engine::Vec2(static_cast<float>(*x), static_cast<float>(*y));
+            return true;
+        }
+        if (event.kind == Kind::Shot) {
+            if (arguments.size() != 1)
+                return fail("shot takes one NAME");
+            if (!isPlainShotName(arguments[0]))
+                return fail("the shot name " + quoted(arguments[0]) +
+                            " is not a plain file name (letters, digits, '-', '_' and '.', not first)");
+            event.shotName = arguments[0];
+            return true;
+        }
+        if (!arguments.empty())
+            return fail(std::string(word) + " takes nothing after it");
+        return true;
+    }
+
+    // False with the error when the line holds something other than an event.
+    bool read(std::string_view line, std::vector<ReplayEvent>& events) {
+        const std::vector<std::string_view> words = wordsOf(line);
+        if (words.empty())
+            return true;
+        if (ended)
+            return fail("nothing may follow end");
+        if (words.size() < 2)
+            return fail("an event must follow the time");
+        ReplayEvent event;
+        if (!readTime(words[0], event) || !readKind(words[1], event) ||
+            !readArguments({words.begin() + 2, words.end()}, event))
+            return false;
+        ended = event.kind == Kind::End;
+        events.push_back(std::move(event));
+        return true;
+    }
+};
+
+}  // namespace
+
+bool isPlainShotName(std::string_view name) {
+    constexpr std::size_t kLongest = 100;
+    if (name.empty() || name.size() > kLongest || name.front() == '.')
+        return false;
+    return std::all_of(name.begin(), name.end(),
+                       [](char c) {
+                           return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' ||
+                                  c == '.';
+                       }) &&
+           name.find("..") == std::string_view::npos;
+}
+
+ParsedReplay parseReplay(std::string_view text, const std::string& fileName) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark))
+        text.remove_prefix(kByteOrderMark.size());
+    ParsedReplay parsed;
+    LineReader reader;
+    int lineNumber = 0;
+    while (!text.empty()) {
+        ++lineNumber;
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        if (!reader.read(text.substr(0, end), parsed.events)) {
+            parsed.events.clear();
+            parsed.error = fileName + ":" + std::to_string(lineNumber) + ": " + reader.error;
+            return parsed;
+        }
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return parsed;
+}
+
+ParsedReplay readReplayFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return {{}, path + ": cannot be read"};
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (file.bad())
+        return {{}, path + ": cannot be read"};
+    return parseReplay(text, path);
+}
+
+}  // namespace launcher
