@@ -1,0 +1,35 @@
+#pragma once
+
+#include "QelBeganMenu.h"
+#include "QelButtonImage.h"
+#include "QelImage.h"
+#include "surgery_stage.h"
+
+namespace game_testing {
+
+// The surgery stage with the steps the instrument tests share. Placing the mouth plate is a drag that
+// belongs to the treatment; these tests leave behind by hand only what it leaves for them.
+class InstrumentsStage : public SurgeryStage {
+  protected:
+    // Long enough for a page's pop-ins, or an instrument's flight home, to end with the buttons enabled.
+    static constexpr float kSettleSeconds = 0.6f;
+
+    // As the plate's placing leaves it: the plate counts as placed and the torch switch listens.
+    void leavePlateAsPlaced() {
+        surgery().MouthPlate_Placed = true;
+        surgery().Torch_Menu->applyEnabled(true);
+    }
+    // The torch switched on through its button, after the plate; the first page has popped in.
+    void switchTorchOn() {
+        leavePlateAsPlaced();
+        tap(surgery().Torch_Item);
+        stepSeconds(kSettleSeconds);
+    }
+    // A press on a panel or navigation button, and the wait for what it starts to settle.
+    void press(const engine::Node* button) {
+        tap(button);
+        stepSeconds(kSettleSeconds);
+    }
+};
+
+}  // namespace game_testing
