@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/input/touch.h"
+#include "engine/scene/layer.h"
+#include "launcher_probe.h"
+
+namespace {
+
+using launcher_probe::ProbeApp;
+using launcher_probe::ProbeRun;
+
+struct Heard {
+    std::string what;
+    std::uint64_t frame = 0;
+    int touchId = 0;
+    engine::Vec2 point;
+};
+
+// Notes every touch and back key it hears, with the frame it came in (0 for the first) and its scene point.
+class TouchProbe : public engine::Layer {
+  public:
+    static TouchProbe* create(std::vector<Heard>* heard) {
+        auto* probe = engine::createAutoreleased<TouchProbe>();
+        probe->heard_ = heard;
+        probe->setTouchEnabled(true);
+        probe->setKeypadEnabled(true);
+        return probe;
+    }
+
+    void onTouchesBegan(const engine::TouchList& touches) override { note("down", touches); }
+    void onTouchesMoved(const engine::TouchList& touches) override { note("move", touches); }
+    void onTouchesEnded(const engine::TouchList& touches) override { note("up", touches); }
+    void onKeyBack() override { heard_->push_back({"back", frame(), 0, {}}); }
+
+  private:
+    static std::uint64_t frame() { return engine::Director::shared().getTotalFrames(); }
+    void note(const char* what, const engine::TouchList& touches) {
+        for (const engine::Touch* touch : touches)
+            heard_->push_back({what, frame(), touch->getId(), touch->getLocation()});
+    }
+
+    std::vector<Heard>* heard_ = nullptr;
+};
+
+class LauncherReplay : public testing::Test {
+  protected:
+    void play(const std::string& replay) {
+        run.writeFile("replay.txt", replay);
+        run.options.replay = run.path("replay.txt");
+        run.options.record = run.path("record.txt");
+        ASSERT_EQ(run.run(), 0);
+    }
+    // The recorded lines, without the heading comment.
+    std::vector<std::string> recorded() const {
+        std::vector<std::string> lines = run.readLines("record.txt");
+        if (!lines.empty() && lines.front().starts_with("#"))
+            lines.erase(lines.begin());
+        return lines;
+    }
+
+    std::vector<Heard> heard;
+    ProbeApp app{[this] { return launcher_probe::sceneWith(TouchProbe::create(&heard)); }};
+    ProbeRun run;
+};
+
+TEST_F(LauncherReplay, EachEventGoesInAtTheFirstFrameAtOrAfterItsTime) {
+    // A window that crops the design space, so that scene points and view pixels differ.
+    run.options.size = {700, 900};
+    play(
+        "0 down 100 200\n"
+        "0.25 move 101 200\n"    // frame 15 begins at 0.25 exactly
+        "0.26 move 102 200\n"    // between frames 15 and 16
+        "0.2667 move 103 200\n"  // just after frame 16 (0.266667)
+        "0.3 up 103 200\n"
+        "0.316667 back\n"  // frame 19, written rounded
+        "0.5 down#2 50 60\n");
+    const std::vector<std::pair<std::string, std::uint64_t>> expected = {
+        {"down", 0}, {"move", 15}, {"move", 16}, {"move", 17}, {"up", 18}, {"back", 19}, {"down", 30}};
+    ASSERT_EQ(heard.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(heard[i].what, expected[i].first) << i;
+        EXPECT_EQ(heard[i].frame, expected[i].second) << heard[i].what << " " << i;
+    }
+    EXPECT_EQ(heard[0].point, engine::Vec2(100, 200));
+    EXPECT_EQ(heard[3].point, engine::Vec2(103, 200));
+    EXPECT_EQ(heard[6].point, engine::Vec2(50, 60));
+    EXPECT_EQ(heard[0].touchId, 0);
+    EXPECT_EQ(heard[6].touchId, 1);
+    EXPECT_EQ(recorded(),
+              (std::vector<std::string>{"0 down 100 200", "0.25 move 101 200", "0.266667 move 102 200",
+                                        "0.283333 move 103 200", "0.3 up 103 200", "0.316667 back",
+                                        "0.5 down#2 50 60", "1.5 end"}));
+}
+
+TEST_F(LauncherReplay, TheAppGoesToTheBackgroundAndComesBack) {
+    play("0.1 background\n0.2 foreground\n");
+    EXPECT_EQ(app.calls, (std::vector<std::string>{"background", "foreground"}));
+    EXPECT_EQ(recorded(), (std::vector<std::string>{"0.1 background", "0.2 foreground", "1.2 end"}));
+}
+
+struct Ending {
+    const char* replay;
+    std::uint64_t frames;
+    const char* lastLine;  // the recording's end line: the time of the last frame that ran
+};
+
+class LauncherReplayEnd : public LauncherReplay, public testing::WithParamInterface<Ending> {};
+
+TEST_P(LauncherReplayEnd, HeadlessTheRunStopsAtTheFirstEnding) {
+    run.options.frames = GetParam().frames;
+    play(GetParam().replay);
+    ASSERT_FALSE(recorded().empty());
+    EXPECT_EQ(recorded().back(), GetParam().lastLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, LauncherReplayEnd,
+                         testing::Values(Ending{"0.5 back\n", 0, "1.5 end"},
+                                         Ending{"0.5 back\n0.7 end\n", 0, "0.7 end"},
+                                         Ending{"0.5 back\n0.7 end\n", 6, "0.083333 end"},
+                                         Ending{"0.5 back\n", 10, "0.15 end"},
+                                         Ending{"# nothing\n", 0, "1 end"}));
+
+}  // namespace
