@@ -1,5 +1,7 @@
 #include "engine/scene/sprite.h"
 
+#include <typeinfo>
+
 #include "engine/render/texture_cache.h"
 #include "engine/scene/sprite_frame_cache.h"
 
@@ -106,11 +108,28 @@ SpriteFrame* Sprite::displayFrame() const {
     return SpriteFrame::create(texture_.get(), textureRect_);
 }
 
-void Sprite::draw(RenderQueue& queue, const AffineTransform& nodeToTarget) {
+// Most sprites are leaves of the tree and of this very class, whose draw is known: their visit draws them
+// at once, with no virtual draw. The others, with children or a subclass's own draw, go the general way.
+inline bool Sprite::isBareQuad() const {
+    return children_.empty() && typeid(*this) == typeid(Sprite);
+}
+
+inline void Sprite::drawQuad(RenderQueue& queue, const AffineTransform& nodeToTarget) {
     if (!texture_ || textureRect_.size.width <= 0 || textureRect_.size.height <= 0)
         return;
     queue.addQuad(texture_.get(), blend_, nodeToTarget, Rect(Vec2(), contentSize_), texCoords_,
                   Color4B(getDisplayedColor(), getDisplayedOpacity()));
+}
+
+void Sprite::visit(RenderQueue& queue, const AffineTransform& parentToTarget) {
+    if (!isBareQuad())
+        Node::visit(queue, parentToTarget);
+    else if (visible_)
+        drawQuad(queue, nodeToParentTransform().concat(parentToTarget));
+}
+
+void Sprite::draw(RenderQueue& queue, const AffineTransform& nodeToTarget) {
+    drawQuad(queue, nodeToTarget);
 }
 
 }  // namespace engine

@@ -65,13 +65,51 @@ class RenderQueue {
 
   private:
     bool outsideTarget(Vec2 a, Vec2 b, Vec2 c, Vec2 d) const;
+    bool boundsOutsideTarget(Vec2 a, Vec2 b, Vec2 c, Vec2 d) const;
     // Counts one more quad into the last batch, or opens a batch for it.
     void startQuad(Texture2D* texture, BlendMode blend);
+    void openBatch(Texture2D* texture, BlendMode blend);
 
     AffineTransform view_;
     Size targetSize_;
     std::vector<RenderVertex> vertices_;
     std::vector<DrawBatch> batches_;
 };
+
+// The path of every quad of every frame, defined here so that the nodes' draws inline it.
+
+inline bool RenderQueue::outsideTarget(Vec2 a, Vec2 b, Vec2 c, Vec2 d) const {
+    // A corner on the target puts the quad on it, which settles most quads at once.
+    const bool cornerOnTarget = a.x >= 0 && a.y >= 0 && a.x <= targetSize_.width && a.y <= targetSize_.height;
+    return !cornerOnTarget && boundsOutsideTarget(a, b, c, d);
+}
+
+inline void RenderQueue::startQuad(Texture2D* texture, BlendMode blend) {
+    if (batches_.empty() || batches_.back().texture.get() != texture || batches_.back().blend != blend)
+        openBatch(texture, blend);
+    ++batches_.back().quadCount;
+}
+
+inline void RenderQueue::addQuad(Texture2D* texture, BlendMode blend, const AffineTransform& t,
+                                 const Rect& rect, const TexCoordRect& tc, Color4B color) {
+    // A node scaled to nothing covers no pixel.
+    if (!t.invertible())
+        return;
+    // From the lower-left corner along the rectangle's sides, which the transform turns into vectors in
+    // target pixels. Node space has y upwards, so the rectangle's top is its maxY.
+    const Vec2 bottomLeft = t.apply(rect.origin);
+    const Vec2 across(t.a * rect.size.width, t.b * rect.size.width);
+    const Vec2 up(t.c * rect.size.height, t.d * rect.size.height);
+    const Vec2 topLeft = bottomLeft + up;
+    const Vec2 topRight = bottomLeft + (across + up);
+    const Vec2 bottomRight = bottomLeft + across;
+    if (outsideTarget(topLeft, bottomLeft, topRight, bottomRight))
+        return;
+    startQuad(texture, blend);
+    vertices_.push_back({topLeft, color, {tc.left, tc.top}});
+    vertices_.push_back({bottomLeft, color, {tc.left, tc.bottom}});
+    vertices_.push_back({topRight, color, {tc.right, tc.top}});
+    vertices_.push_back({bottomRight, color, {tc.right, tc.bottom}});
+}
 
 }  // namespace engine

@@ -183,10 +183,34 @@ class Node : public Ref {
     int tag_ = kInvalidTag;
     bool running_ = false;
     bool transitionFinished_ = false;
+
+  private:
+    // A rotation with its cosine and sine.
+    struct Turn {
+        float degrees = 0, cosine = 1, sine = 0;
+    };
+
+    // Makes the node-to-parent transform anew.
+    void updateTransform() const;
+    const Turn& turnOf(float degrees) const;
+
     // The node-to-parent transform, made anew after a setter changed what it depends on; subclasses change
     // the transform through the setters.
     mutable AffineTransform transform_;
     mutable bool transformDirty_ = true;
+    mutable Turn turn_;
 };
+
+// Asked for by every node of every frame's visit: kept inline.
+
+inline Vec2 Node::getAnchorPointInPoints() const {
+    return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
+}
+
+inline const AffineTransform& Node::nodeToParentTransform() const {
+    if (transformDirty_)
+        updateTransform();
+    return transform_;
+}
 
 }  // namespace engine

@@ -51,10 +51,13 @@ class Sprite : public Node {
     void setBlendMode(BlendMode mode) { blend_ = mode; }
     BlendMode getBlendMode() const { return blend_; }
 
+    void visit(RenderQueue& queue, const AffineTransform& parentToTarget) override;
     void draw(RenderQueue& queue, const AffineTransform& nodeToTarget) override;
 
   private:
     void updateTexCoords();
+    bool isBareQuad() const;
+    void drawQuad(RenderQueue& queue, const AffineTransform& nodeToTarget);
 
     RefPtr<Texture2D> texture_;
     Rect textureRect_;
