@@ -22,6 +22,7 @@
 namespace {
 
 using Scene = Brenvik_Phase1;
+using engine::Vec2;
 using Frames = std::span<const int>;
 
 // Eyelid picture numbers.
@@ -47,8 +48,8 @@ enum class Units { Pixels, Reference };
 // Both eyebrows hop in `duration` to their rest positions plus their shifts, `jumps` hops of `height`.
 struct BrowJump {
     float duration;
-    engine::Vec2 left;
-    engine::Vec2 right;
+    Vec2 left;
+    Vec2 right;
     float height;
     Units heightUnits = Units::Pixels;
     int jumps = 1;
@@ -58,21 +59,19 @@ struct BrowJump {
 // part without one is not touched.
 struct Expression {
     int state;  // `Expression_State`
-    std::optional<engine::Vec2> hair = std::nullopt;
-    std::optional<engine::Vec2> ears = std::nullopt;
+    std::optional<Vec2> hair = std::nullopt;
+    std::optional<Vec2> ears = std::nullopt;
     bool whitesEnlarged = true;
-    std::optional<engine::Vec2> whites = std::nullopt;
-    std::optional<engine::Vec2> lids = std::nullopt;
+    std::optional<Vec2> whites = std::nullopt;
+    std::optional<Vec2> lids = std::nullopt;
     Frames leftLid;
     Frames rightLid;
     float frameSeconds = kQuickFrame;
     bool eyeballsStopped = false;
-    engine::Vec2 eyeballs;
+    Vec2 eyeballs;
     BrowJump brows;
     float neutralAfter;
 };
-
-using engine::Vec2;
 
 constexpr Expression kSad{
     .state = 3,
