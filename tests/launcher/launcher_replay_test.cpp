@@ -5,6 +5,7 @@
 
 #include "engine/input/touch.h"
 #include "engine/scene/layer.h"
+#include "engine/scene/sprite.h"
 #include "launcher_probe.h"
 
 namespace {
@@ -19,7 +20,8 @@ struct Heard {
     engine::Vec2 point;
 };
 
-// Notes every touch and back key it hears, with the frame it came in (0 for the first) and its scene point.
+// Notes every touch and back key it hears, with the frame it came in (0 for the first) and its scene point,
+// and moves a marker to the latest touch.
 class TouchProbe : public engine::Layer {
   public:
     static TouchProbe* create(std::vector<Heard>* heard) {
@@ -27,6 +29,8 @@ class TouchProbe : public engine::Layer {
         probe->heard_ = heard;
         probe->setTouchEnabled(true);
         probe->setKeypadEnabled(true);
+        probe->marker_ = engine::Sprite::create("Btn_Play.png");
+        probe->addChild(probe->marker_);
         return probe;
     }
 
@@ -38,11 +42,14 @@ class TouchProbe : public engine::Layer {
   private:
     static std::uint64_t frame() { return engine::Director::shared().getTotalFrames(); }
     void note(const char* what, const engine::TouchList& touches) {
-        for (const engine::Touch* touch : touches)
+        for (const engine::Touch* touch : touches) {
             heard_->push_back({what, frame(), touch->getId(), touch->getLocation()});
+            marker_->setPosition(touch->getLocation());
+        }
     }
 
     std::vector<Heard>* heard_ = nullptr;
+    engine::Sprite* marker_ = nullptr;
 };
 
 class LauncherReplay : public testing::Test {
@@ -99,6 +106,26 @@ TEST_F(LauncherReplay, TheAppGoesToTheBackgroundAndComesBack) {
     play("0.1 background\n0.2 foreground\n");
     EXPECT_EQ(app.calls, (std::vector<std::string>{"background", "foreground"}));
     EXPECT_EQ(recorded(), (std::vector<std::string>{"0.1 background", "0.2 foreground", "1.2 end"}));
+}
+
+TEST_F(LauncherReplay, ARecordedSessionReplaysToTheSameFrames) {
+    run.options.size = {643, 1001};
+    run.options.dumpTree = run.path("first.json");
+    run.options.screenshot = run.path("first.png");
+    play("0.01 down 12.34 56.78\n0.123 move 99.9 300.01\n0.2 move#3 1.5 2.5\n0.41 up 250.25 470.5\n");
+    const std::string recording = run.readFile("record.txt");
+    run.writeFile("recorded.txt", recording);
+    heard.clear();
+
+    run.options.replay = run.path("recorded.txt");
+    run.options.record = run.path("again.txt");
+    run.options.dumpTree = run.path("second.json");
+    run.options.screenshot = run.path("second.png");
+    ASSERT_EQ(run.run(), 0);
+    EXPECT_EQ(run.readFile("again.txt"), recording);
+    EXPECT_EQ(run.readFile("second.json"), run.readFile("first.json"));
+    EXPECT_EQ(run.readFile("second.png"), run.readFile("first.png"));
+    EXPECT_NE(run.readFile("first.json").find("\"position\":[250.25,470.5]"), std::string::npos);
 }
 
 struct Ending {

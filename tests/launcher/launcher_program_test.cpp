@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+#include "json_reader.h"
+#include "scratch_folder.h"
+
+namespace {
+
+using testing_support::ChildOutcome;
+
+// The real brenvik program, headless, with its settings in a folder of the test's own.
+class LauncherProgram : public testing::Test {
+  protected:
+    ChildOutcome brenvik(std::vector<std::string> arguments) const {
+        arguments.insert(arguments.begin(), {BRENVIK_LAUNCHER, "--data-dir", path("data")});
+        return testing_support::runChild(arguments, testing_support::environmentWith({}));
+    }
+    ChildOutcome headless(std::vector<std::string> arguments) const {
+        arguments.insert(arguments.begin(), "--headless");
+        return brenvik(std::move(arguments));
+    }
+    std::string path(const std::string& name) const { return (folder / name).string(); }
+    void write(const std::string& name, const std::string& text) const {
+        std::ofstream(path(name), std::ios::binary) << text;
+    }
+    std::string read(const std::string& name) const {
+        std::ifstream file(path(name), std::ios::binary);
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+    bool exists(const std::string& name) const { return std::filesystem::exists(folder / name); }
+
+    testing_support::ScratchFolder folder;
+};
+
+TEST_F(LauncherProgram, HelpNamesEveryFlagAndVersionTheProgram) {
+    const ChildOutcome help = brenvik({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* flag :
+         {"--headless", "--frames N", "--size WxH", "--seed N", "--lang XX", "--data-dir DIR",
+          "--asset-dir DIR", "--replay FILE", "--record FILE", "--trace FILE", "--screenshot FILE",
+          "--shots DIR", "--dump-tree FILE", "--help", "--version"})
+        EXPECT_NE(help.standardOutput.find(flag), std::string::npos) << flag;
+    const ChildOutcome version = brenvik({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_TRUE(version.standardOutput.starts_with("brenvik ")) << version.standardOutput;
+}
+
+TEST_F(LauncherProgram, AMalformedReplayStopsTheRunBeforeAnythingRuns) {
+    write("bad.txt", "# a tap\n0.5 down 10 20\n0.6 hop 10 20\n");
+    const ChildOutcome outcome = headless({"--replay", path("bad.txt"), "--trace", path("trace.jsonl")});
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_NE(outcome.standardError.find("brenvik: " + path("bad.txt") + ":3: unknown event \"hop\""),
+              std::string::npos)
+        << outcome.standardError;
+    EXPECT_FALSE(exists("trace.jsonl"));
+}
+
+TEST_F(LauncherProgram, AShotNameThatLeavesTheShotsFolderIsRejected) {
+    std::filesystem::create_directory(folder / "shots");
+    write("escape.txt", "0.1 shot ../escaped\n");
+    const ChildOutcome outcome = headless({"--replay", path("escape.txt"), "--shots", path("shots")});
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_NE(outcome.standardError.find(path("escape.txt") + ":1: the shot name \"../escaped\""),
+              std::string::npos)
+        << outcome.standardError;
+    EXPECT_FALSE(exists("escaped.png"));
+}
+
+TEST_F(LauncherProgram, ShotsAndTheScreenshotArePicturesOfTheViewsSize) {
+    write("shots.txt", "0.2 shot early\n0.5 shot late\n");
+    const ChildOutcome outcome = headless({"--replay", path("shots.txt"), "--shots", path("pictures"),
+                                           "--size", "300x200", "--screenshot", path("last.png")});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.standardError;
+    for (const char* picture : {"pictures/early.png", "pictures/late.png", "last.png"}) {
+        const std::string png = read(picture);
+        ASSERT_GE(png.size(), 24u) << picture;
+        EXPECT_EQ(png.substr(1, 3), "PNG") << picture;
+        // The header's width and height, big-endian.
+        EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x01\x2c\0\0\0\xc8", 8)) << picture;
+    }
+}
+
+TEST_F(LauncherProgram, ARecordedRunReplaysToTheSameTreeAndRecordsTheSameAgain) {
+    write("input.txt", "0.3 down 160 240\n0.5 move 170 250\n0.7 up 170 250\n1.1 back\n2.8 down#2 5 6\n");
+    const ChildOutcome first = headless({"--seed", "7", "--replay", path("input.txt"), "--record",
+                                         path("recorded.txt"), "--dump-tree", path("first.json")});
+    ASSERT_EQ(first.exitCode, 0) << first.standardError;
+    const ChildOutcome second = headless({"--seed", "7", "--replay", path("recorded.txt"), "--record",
+                                          path("again.txt"), "--dump-tree", path("second.json")});
+    ASSERT_EQ(second.exitCode, 0) << second.standardError;
+    EXPECT_EQ(read("again.txt"), read("recorded.txt"));
+    EXPECT_EQ(read("second.json"), read("first.json"));
+    EXPECT_EQ(testing_support::readJsonFile(path("first.json"))["kind"].string, "scene");
+}
+
+TEST_F(LauncherProgram, TheTraceHoldsTheFirstSceneFromTheStart) {
+    const ChildOutcome outcome = headless({"--frames", "3", "--trace", path("trace.jsonl")});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.standardError;
+    const std::vector<testing_support::JsonValue> lines = testing_support::readJsonLines(path("trace.jsonl"));
+    const auto scene = std::find_if(lines.begin(), lines.end(),
+                                    [](const auto& line) { return line["ev"].string == "scene"; });
+    ASSERT_NE(scene, lines.end());
+    EXPECT_EQ((*scene)["t"].number, 0);
+    EXPECT_EQ((*scene)["op"].string, "run");
+    EXPECT_FALSE((*scene)["name"].string.empty());
+}
+
+TEST_F(LauncherProgram, AnOutputThatCannotBeWrittenStopsTheRun) {
+    const ChildOutcome outcome = headless({"--trace", path("no such folder/trace.jsonl")});
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_NE(outcome.standardError.find("cannot write " + path("no such folder/trace.jsonl")),
+              std::string::npos)
+        << outcome.standardError;
+}
+
+}  // namespace
