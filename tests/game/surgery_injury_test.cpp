@@ -11,17 +11,9 @@ namespace {
 
 using engine::Vec2;
 using game_testing::InstrumentsStage;
+using game_testing::woundsOf;
 
 using SurgeryInjury = InstrumentsStage;
-
-std::vector<QelImage*> woundsOf(Brenvik_Phase1& scene) {
-    std::vector<QelImage*> wounds = {scene.Mouth_Dust};
-    for (auto* group : {&scene.Tube_Injury, &scene.Injection_Injury, &scene.PluckerCotton_Injury})
-        wounds.insert(wounds.end(), std::begin(*group), std::end(*group));
-    for (auto* group : {&scene.Cotton_Injury, &scene.Fork_Skin, &scene.Fork})
-        wounds.insert(wounds.end(), std::begin(*group), std::end(*group));
-    return wounds;
-}
 
 std::vector<QelButtonImage*> instrumentButtonsOf(const Brenvik_Phase1& scene) {
     return {scene.Shower_Item,  scene.Tube_Item,          scene.Vaccume_Item,

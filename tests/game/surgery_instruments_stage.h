@@ -1,11 +1,35 @@
 #pragma once
 
+#include <iterator>
+#include <vector>
+
 #include "QelBeganMenu.h"
 #include "QelButtonImage.h"
 #include "QelImage.h"
 #include "surgery_stage.h"
 
 namespace game_testing {
+
+template <class... Groups>
+void appendAll(std::vector<QelImage*>& nodes, Groups&... groups) {
+    (nodes.insert(nodes.end(), std::begin(groups), std::end(groups)), ...);
+}
+
+// Every wound the instruments treat in the mouth, the waters aside.
+inline std::vector<QelImage*> woundsOf(Brenvik_Phase1& scene) {
+    std::vector<QelImage*> wounds = {scene.Mouth_Dust};
+    appendAll(wounds, scene.Tube_Injury, scene.Injection_Injury, scene.PluckerCotton_Injury,
+              scene.Cotton_Injury, scene.Fork_Skin, scene.Fork);
+    return wounds;
+}
+
+// Every touch hint on the wounds.
+inline std::vector<QelImage*> touchHintsOf(Brenvik_Phase1& scene) {
+    std::vector<QelImage*> hints;
+    appendAll(hints, scene.Tube_Hint, scene.Injection_Hint, scene.Cotton_Hint, scene.Plucker_Hint,
+              scene.PluckerCotton_Hint);
+    return hints;
+}
 
 // The surgery stage with the steps the instrument tests share. Placing the mouth plate is a drag that
 // belongs to the treatment; these tests leave behind by hand only what it leaves for them.

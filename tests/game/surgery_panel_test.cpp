@@ -12,6 +12,7 @@ namespace {
 
 using engine::Vec2;
 using game_testing::InstrumentsStage;
+using game_testing::woundsOf;
 
 using SurgeryPanel = InstrumentsStage;
 
@@ -43,15 +44,10 @@ WoundState stateOf(const engine::Node* wound, Vec2 position) {
             wound->getOpacity(), position};
 }
 
-std::vector<WoundState> woundStates(const Brenvik_Phase1& scene) {
+std::vector<WoundState> woundStates(Brenvik_Phase1& scene) {
     // The waters sway for ever: only their scale and opacity tell their progress.
     std::vector<WoundState> states = {stateOf(scene.Tongue_Water, {}), stateOf(scene.Lip_Water, {})};
-    std::vector<const engine::Node*> wounds = {scene.Mouth_Dust};
-    for (const auto* group : {&scene.Tube_Injury, &scene.Injection_Injury, &scene.PluckerCotton_Injury})
-        wounds.insert(wounds.end(), std::begin(*group), std::end(*group));
-    for (const auto* group : {&scene.Cotton_Injury, &scene.Fork_Skin, &scene.Fork})
-        wounds.insert(wounds.end(), std::begin(*group), std::end(*group));
-    for (const engine::Node* wound : wounds)
+    for (const engine::Node* wound : woundsOf(scene))
         states.push_back(stateOf(wound, wound->getPosition()));
     return states;
 }

@@ -13,6 +13,8 @@ namespace {
 
 using engine::Vec2;
 using game_testing::InstrumentsStage;
+using game_testing::touchHintsOf;
+using game_testing::woundsOf;
 using Scene = Brenvik_Phase1;
 
 using SurgeryTools = InstrumentsStage;
@@ -240,12 +242,7 @@ TEST_F(SurgeryTools, InTheDarkNoInstrumentShowsAHint) {
                       &Scene::BTN_PluckerAction, &Scene::BTN_PluckerCottonAction})
         (scene.*pick)(nullptr);
     step();
-    std::vector<QelImage*> hints;
-    for (auto* group : {&scene.Tube_Hint, &scene.Injection_Hint, &scene.PluckerCotton_Hint})
-        hints.insert(hints.end(), std::begin(*group), std::end(*group));
-    for (auto* group : {&scene.Cotton_Hint, &scene.Plucker_Hint})
-        hints.insert(hints.end(), std::begin(*group), std::end(*group));
-    for (QelImage* hint : hints)
+    for (QelImage* hint : touchHintsOf(scene))
         EXPECT_FALSE(hint->isVisible());
 }
 
@@ -278,10 +275,6 @@ INSTANTIATE_TEST_SUITE_P(DirtOpacities, MouthwashLine,
 class NextStepPopup : public InstrumentsStage {
   protected:
     bool popupPending() { return surgery().numberOfRunningActions() > 0; }
-    void useAndPutBack(QelButtonImage* button) {
-        tap(button);
-        stepSeconds(kSettleSeconds);
-    }
 };
 
 TEST_F(NextStepPopup, AFinishedFirstPageOpensItOnce0_3SecondsAfterTheFingerLifts) {
@@ -311,7 +304,7 @@ TEST_F(NextStepPopup, AFinishedSecondPageOpensItOnceToo) {
     Brenvik_Phase1& scene = surgery();
     press(scene.Next_Item);
     scene.Injection_Done = scene.Cotton_Done = scene.Plucker_Done = scene.PluckerCotton_Done = true;
-    useAndPutBack(scene.Cotton_Item);
+    press(scene.Cotton_Item);
     EXPECT_TRUE(scene.NextView_Shown_2);
     EXPECT_FALSE(scene.NextView_Shown_1);
     tap(scene.Cotton_Item);
