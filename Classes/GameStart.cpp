@@ -3,50 +3,28 @@
 #include <memory>
 
 #include "GameApp.h"
-#include "host/renderer_start.h"
 
 namespace GameStart {
 
 namespace {
 
-struct Game {
-    std::unique_ptr<GameApp> application;
-    int exitCode = 0;
-};
-
-// Never destroyed: the application must not outlive the stored settings at the process's exit.
-Game& game() {
-    static Game* running = new Game();
+// Never destroyed with the process's statics: the application must not outlive the stored settings.
+std::unique_ptr<GameApp>& application() {
+    static auto* running = new std::unique_ptr<GameApp>();
     return *running;
-}
-
-void start(Options options) {
-    engine::Director& director = engine::Director::shared();
-    options.view.frameSize = director.getFrameSize();
-    Game& current = game();
-    if (!director.openView(options.view)) {
-        current.exitCode = 1;
-        return;
-    }
-    current.application.reset();
-    current.application = std::make_unique<GameApp>();
-    current.exitCode = current.application->run(options.frames);
 }
 
 }  // namespace
 
-void registerWithRendererStart(const Options& options) {
-    brenvik::setApplicationStarter([options] { start(options); });
-}
-
-int exitCode() {
-    return game().exitCode;
+void launchGame() {
+    // Only one application exists at a time.
+    application().reset();
+    application() = std::make_unique<GameApp>();
+    application()->launch();
 }
 
 void shutdown() {
-    brenvik::setApplicationStarter(nullptr);
-    game().application.reset();
-    game().exitCode = 0;
+    application().reset();
 }
 
 }  // namespace GameStart

@@ -1,30 +1,16 @@
 #pragma once
 
-#include <cstdint>
-
-#include "engine/app/director.h"
-
 // How the game comes up from the renderer start entry (host/renderer_start.h), on the device and on the
-// desktop alike: the first start opens the director's view at the surface size the entry set, creates the
-// single GameApp and tells it to run.
+// desktop alike: the entry's first call opens the director's view at the surface size, then starts the
+// application through the starter registered here.
 namespace GameStart {
 
-struct Options {
-    // Window or headless, and the title; the size is the surface size handed to the renderer start.
-    engine::ViewOptions view;
-    // How many frames the run draws before it returns; 0 runs until the director ends. Where the host's
-    // renderer draws the frames, the run draws only the first.
-    std::uint64_t frames = 0;
-};
+// The game's application starter (brenvik::setApplicationStarter): creates the single GameApp and launches
+// it in the view the renderer start opened. Whoever drives the view runs the frames afterwards.
+void launchGame();
 
-// Registers the game's start with the renderer start entry, for the rest of the process.
-void registerWithRendererStart(const Options& options);
-
-// The exit code of the run the renderer start made: 1 when the view could not be opened or the game did
-// not start, 0 when it ran.
-int exitCode();
-
-// Lets go of the GameApp, which writes what the stored settings hold unwritten, and unregisters the start.
+// Lets go of the GameApp, which writes what the stored settings hold unwritten. A later renderer start,
+// once the director has ended, creates a new one.
 void shutdown();
 
 }  // namespace GameStart

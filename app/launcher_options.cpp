@@ -65,6 +65,8 @@ const std::vector<Flag>& flags() {
          [](Options& o, const std::string&) { return o.help = true; }},
         {"--version", nullptr, "show the version and exit",
          [](Options& o, const std::string&) { return o.version = true; }},
+        {"--demo", nullptr, "show the engine's demo instead of the game",
+         [](Options& o, const std::string&) { return o.demo = true; }},
         {"--headless", nullptr, "draw into memory instead of a window (no display needed, virtual time)",
          [](Options& o, const std::string&) { return o.headless = true; }},
         {"--frames", "N", "run N frames, then exit (headless default: 60, or to the replay's end)",

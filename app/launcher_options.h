@@ -15,6 +15,8 @@ struct Options {
     bool help = false;
     bool version = false;
     bool headless = false;
+    // The engine's demo instead of the game.
+    bool demo = false;
     // 0: until the window is closed (headless: kDefaultHeadlessFrames, or the replay's end).
     std::uint64_t frames = 0;
     engine::Size size{640, 960};

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "GameStart.h"
 #include "demo/demo_app.h"
 #include "host/renderer_start.h"
 #include "launcher.h"
@@ -22,8 +23,10 @@ int main(int argc, char** argv) {
         std::fputs(launcher::versionText().c_str(), stdout);
         return 0;
     }
-    // What the renderer start entry starts: the engine's demo, until the game registers its own
-    // application's starter here.
-    brenvik::setApplicationStarter(demo::startDemo);
-    return launcher::run(parsed.options);
+    // What the renderer start entry starts: the game, or the engine's demo.
+    brenvik::setApplicationStarter(parsed.options.demo ? demo::startDemo : GameStart::launchGame);
+    const int code = launcher::run(parsed.options);
+    // The game writes what its stored settings still hold unwritten.
+    GameStart::shutdown();
+    return code;
 }

@@ -58,6 +58,8 @@ class SurgeryStage : public testing::Test {
             inject(ViewType::TouchCancelled, {}, finger);
         headless_.reset();
         engine::Director::shared().purge();
+        brenvik::setViewOpener(nullptr);
+        brenvik::setApplicationStarter(nullptr);
         GameStart::shutdown();
         brenvik::desktopHost().removeCallListener(hostListener_);
         engine::AudioEngine::removeListener(audioListener_);
@@ -84,11 +86,18 @@ class SurgeryStage : public testing::Test {
         headless_.emplace(frame);
         headless_->show(Brenvik_Phase1::scene());
     }
-    // The game as the device starts it: the renderer start entry with the surface size, GameApp's start-up
-    // and the first frame.
+    // The game as the device starts it: the renderer start entry with the surface size opens a headless
+    // view and launches GameApp; then the first frame runs.
     void launch(engine::Size surface = {320, 480}) {
-        GameStart::registerWithRendererStart({{.headless = true}, 1});
+        brenvik::setApplicationStarter(GameStart::launchGame);
+        brenvik::setViewOpener([](int width, int height) {
+            engine::ViewOptions view;
+            view.headless = true;
+            view.frameSize = engine::Size(static_cast<float>(width), static_cast<float>(height));
+            return director().openView(view);
+        });
         brenvikRendererStart(static_cast<int>(surface.width), static_cast<int>(surface.height));
+        step();
     }
 
     // --- Running -----------------------------------------------------------------------------------------

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -103,6 +105,9 @@ JvmRun runJvm(const std::string& hostJar, const std::string& dataHome,
         {"LD_PRELOAD", BRENVIK_JVM_PRELOAD},
         {"ASAN_OPTIONS", "detect_leaks=0:handle_segv=0:allow_user_segv_handler=1:abort_on_error=0"},
         {"XDG_DATA_HOME", dataHome},
+        // A French device.
+        {"LANG", "fr_FR.UTF-8"},
+        {"LANGUAGE", ""},
         {"JAVA_TOOL_OPTIONS", ""},
     });
     JvmRun run;
@@ -169,16 +174,28 @@ class JniBridgeWithFullHost : public testing::Test {
         }
         for (const CallCase& callCase : kCallCases)
             commands.push_back(callCase.command);
-        // Ends with a video ad available, so that the stored file shows the flag set.
-        commands.insert(commands.end(),
-                        {"AdColonyVideoShown", "isAdColonyAdAvailable", "nativeInit=640x960"});
+        // Ends with a video ad available, so that the stored file shows the flag set; then the renderer
+        // starts the game, draws frames, and starts again on a re-created surface.
+        commands.insert(commands.end(), {"AdColonyVideoShown", "isAdColonyAdAvailable", "nativeInit=640x960",
+                                         "nativeRender=3", "nativeInit=960x640"});
         dataHome = std::make_unique<ScratchFolder>();
+        storedByAnEarlierLaunch("isDisplay", true);
         run =
             std::make_unique<JvmRun>(runJvm(BRENVIK_TEST_HOST_FULL_JAR, dataHome->path().string(), commands));
     }
     static void TearDownTestSuite() {
         run.reset();
         dataHome.reset();
+    }
+
+    static engine::SettingsStore stored() {
+        return engine::SettingsStore(dataHome->path() / "brenvik" / engine::SettingsStore::kFileName);
+    }
+    static void storedByAnEarlierLaunch(const std::string& key, bool value) {
+        std::filesystem::create_directories(dataHome->path() / "brenvik");
+        engine::SettingsStore store = stored();
+        store.setBool(key, value);
+        store.flush();
     }
 
     static std::unique_ptr<ScratchFolder> dataHome;
@@ -221,12 +238,24 @@ TEST_F(JniBridgeWithFullHost, VideoAdCallbacksShowTheirMessageAndStoreTheFlag) {
     EXPECT_TRUE(available.loggedContaining("AdColony ad Available"));
     EXPECT_EQ(available.state.at("isAdColonyAdAvailable"), "true");
 
-    const engine::SettingsStore stored(dataHome->path() / "brenvik" / engine::SettingsStore::kFileName);
-    EXPECT_TRUE(stored.boolForKey("isAdColonyAdAvailable"));
+    EXPECT_TRUE(stored().boolForKey("isAdColonyAdAvailable"));
 }
 
-TEST_F(JniBridgeWithFullHost, TheRendererStartEntryHandsOnTheSurfaceSize) {
-    EXPECT_TRUE(run->of("nativeInit=640x960").loggedContaining("640x960"));
+TEST_F(JniBridgeWithFullHost, TheFirstRendererStartLaunchesTheGameOnTheFrenchDevice) {
+    const Outcome& start = run->of("nativeInit=640x960");
+    ASSERT_FALSE(start.calls.empty());
+    EXPECT_EQ(start.calls.front(), "call_multilang\t1");
+    EXPECT_EQ(std::count(start.calls.begin(), start.calls.end(), "mainScreenFalse"), 1);
+    EXPECT_FALSE(start.loggedContaining("renderer start"));
+    EXPECT_FALSE(stored().boolForKey("isDisplay"));
+}
+
+TEST_F(JniBridgeWithFullHost, EachFrameOfTheSurgerySceneHidesTheMoreButton) {
+    EXPECT_EQ(run->of("nativeRender=3").calls, std::vector<std::string>(3, "hideMore"));
+}
+
+TEST_F(JniBridgeWithFullHost, ASecondRendererStartStartsNothingAgain) {
+    EXPECT_TRUE(run->of("nativeInit=960x640").calls.empty());
 }
 
 TEST(JniBridgeWithOlderHost, ACallTheHostLacksOrFailsIsLoggedAndLaterCallsStillArrive) {

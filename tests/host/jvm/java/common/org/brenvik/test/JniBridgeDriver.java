@@ -5,8 +5,9 @@ import org.brenvik.throatdoctor.NativeBridge;
 
 /**
  * Loads the game's library as the Android host does and runs commands against it, one an argument:
- * NAME or NAME=ARGUMENT. For each it prints, tab-separated: "begin" and the command, a "call" line for each
- * call that reached the host, a "log" line for each line the game logged, "state" lines, and "end".
+ * NAME or NAME=ARGUMENT (nativeRender=N draws N frames). For each it prints, tab-separated: "begin" and the
+ * command, a "call" line for each call that reached the host, a "log" line for each line the game logged,
+ * "state" lines, and "end".
  */
 public final class JniBridgeDriver {
     private JniBridgeDriver() {}
@@ -53,6 +54,12 @@ public final class JniBridgeDriver {
             case "nativeInit":
                 String[] size = argument.split("x");
                 EngineRenderer.nativeInit(Integer.parseInt(size[0]), Integer.parseInt(size[1]));
+                return true;
+            case "nativeRender":
+                int frames = Integer.parseInt(argument);
+                for (int frame = 0; frame < frames; ++frame) {
+                    EngineRenderer.nativeRender();
+                }
                 return true;
             default:
                 return BridgeProbe.call(name, argument == null ? "" : argument);
