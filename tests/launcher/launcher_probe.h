@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -10,6 +9,7 @@
 #include "engine/app/application.h"
 #include "engine/app/director.h"
 #include "engine/scene/scene.h"
+#include "file_text.h"
 #include "host/renderer_start.h"
 #include "launcher.h"
 #include "scratch_folder.h"
@@ -57,13 +57,10 @@ struct ProbeRun {
     }
     std::string path(const std::string& name) const { return (folder / name).string(); }
     void writeFile(const std::string& name, const std::string& text) const {
-        std::ofstream(path(name), std::ios::binary) << text;
+        testing_support::writeFileText(folder / name, text);
     }
     std::string readFile(const std::string& name) const {
-        std::ifstream file(path(name), std::ios::binary);
-        std::ostringstream text;
-        text << file.rdbuf();
-        return text.str();
+        return testing_support::readFileText(folder / name);
     }
     std::vector<std::string> readLines(const std::string& name) const {
         std::istringstream text(readFile(name));

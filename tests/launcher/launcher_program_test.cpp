@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "child_process.h"
+#include "file_text.h"
 #include "json_reader.h"
 #include "scratch_folder.h"
 
@@ -28,14 +27,9 @@ class LauncherProgram : public testing::Test {
     }
     std::string path(const std::string& name) const { return (folder / name).string(); }
     void write(const std::string& name, const std::string& text) const {
-        std::ofstream(path(name), std::ios::binary) << text;
+        testing_support::writeFileText(folder / name, text);
     }
-    std::string read(const std::string& name) const {
-        std::ifstream file(path(name), std::ios::binary);
-        std::ostringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
+    std::string read(const std::string& name) const { return testing_support::readFileText(folder / name); }
     bool exists(const std::string& name) const { return std::filesystem::exists(folder / name); }
 
     testing_support::ScratchFolder folder;

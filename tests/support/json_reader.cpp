@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
-#include <fstream>
 #include <sstream>
+
+#include "file_text.h"
 
 namespace testing_support {
 namespace {
@@ -159,13 +160,6 @@ class Reader {
     std::size_t at_ = 0;
 };
 
-std::string contentsOf(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    std::ostringstream contents;
-    contents << stream.rdbuf();
-    return contents.str();
-}
-
 }  // namespace
 
 bool JsonValue::has(std::string_view key) const {
@@ -198,7 +192,7 @@ std::optional<JsonValue> parseJson(std::string_view text) {
 
 std::vector<JsonValue> readJsonLines(const std::filesystem::path& file) {
     std::vector<JsonValue> values;
-    std::istringstream lines(contentsOf(file));
+    std::istringstream lines(readFileText(file));
     std::string line;
     while (std::getline(lines, line)) {
         if (std::optional<JsonValue> value = parseJson(line)) {
@@ -211,7 +205,7 @@ std::vector<JsonValue> readJsonLines(const std::filesystem::path& file) {
 }
 
 JsonValue readJsonFile(const std::filesystem::path& file) {
-    std::optional<JsonValue> value = parseJson(contentsOf(file));
+    std::optional<JsonValue> value = parseJson(readFileText(file));
     if (!value) {
         ADD_FAILURE() << file << " does not hold one JSON value";
         return {};
