@@ -49,69 +49,33 @@ TorchWords torchWordsFor(engine::LanguageType language) {
     return kEnglishTorchWords;
 }
 
+using Scene = Brenvik_Phase1;
+
 // A button of the tool panel, each in a touch-began menu of its own.
 struct PanelButton {
-    QelButtonImage* Brenvik_Phase1::*item;
-    QelBeganMenu* Brenvik_Phase1::*menu;
+    QelButtonImage* Scene::*item;
+    QelBeganMenu* Scene::*menu;
     const char* image;
-    void (Brenvik_Phase1::*callback)(engine::Ref*);
-    engine::Vec2 at;
+    void (Scene::*callback)(engine::Ref*);
+    float x, y;
 };
 
 constexpr int kPanelZOrder = 15;
 
 // The mouth plate's button is the only one shown at the start; the others wait at scale 0 for their page.
 constexpr PanelButton kPanelButtons[] = {
-    {&Brenvik_Phase1::MouthPlate_Item,
-     &Brenvik_Phase1::MouthPlate_Menu,
-     "Mouth_Pad1.png",
-     &Brenvik_Phase1::MouthPlateAction,
-     {100, 190}},
-    {&Brenvik_Phase1::Shower_Item,
-     &Brenvik_Phase1::Shower_Menu,
-     "BTN_Shower.png",
-     &Brenvik_Phase1::BTN_ShowerAction,
-     {150, 190}},
-    {&Brenvik_Phase1::Tube_Item,
-     &Brenvik_Phase1::Tube_Menu,
-     "BTN_Tube.png",
-     &Brenvik_Phase1::BTN_TubeAction,
-     {300, 190}},
-    {&Brenvik_Phase1::Vaccume_Item,
-     &Brenvik_Phase1::Vaccume_Menu,
-     "BTN_Vaccume.png",
-     &Brenvik_Phase1::BTN_VaccumeAction,
-     {450, 190}},
-    {&Brenvik_Phase1::Tissue_Item,
-     &Brenvik_Phase1::Tissue_Menu,
-     "BTN_Tissue.png",
-     &Brenvik_Phase1::BTN_TissueAction,
-     {625, 165}},
-    {&Brenvik_Phase1::Injection_Item,
-     &Brenvik_Phase1::Injection_Menu,
-     "BTN_Injection.png",
-     &Brenvik_Phase1::BTN_InjectionAction,
-     {150, 190}},
-    {&Brenvik_Phase1::Cotton_Item,
-     &Brenvik_Phase1::Cotton_Menu,
-     "BTN_Cotton.png",
-     &Brenvik_Phase1::BTN_CottonAction,
-     {300, 190}},
-    {&Brenvik_Phase1::Plucker_Item,
-     &Brenvik_Phase1::Plucker_Menu,
-     "BTN_Plucker.png",
-     &Brenvik_Phase1::BTN_PluckerAction,
-     {450, 195}},
-    {&Brenvik_Phase1::PluckerCotton_Item,
-     &Brenvik_Phase1::PluckerCotton_Menu,
-     "BTN_PluckerCotton.png",
-     &Brenvik_Phase1::BTN_PluckerCottonAction,
-     {625, 190}},
-    {&Brenvik_Phase1::Gift_Item,
-     &Brenvik_Phase1::Gift_Menu,
-     "BTN_Gift.png",
-     &Brenvik_Phase1::BTN_GiftAction,
-     {384, 180}},
+    {&Scene::MouthPlate_Item, &Scene::MouthPlate_Menu, "Mouth_Pad1.png", &Scene::MouthPlateAction, 100, 190},
+    {&Scene::Shower_Item, &Scene::Shower_Menu, "BTN_Shower.png", &Scene::BTN_ShowerAction, 150, 190},
+    {&Scene::Tube_Item, &Scene::Tube_Menu, "BTN_Tube.png", &Scene::BTN_TubeAction, 300, 190},
+    {&Scene::Vaccume_Item, &Scene::Vaccume_Menu, "BTN_Vaccume.png", &Scene::BTN_VaccumeAction, 450, 190},
+    {&Scene::Tissue_Item, &Scene::Tissue_Menu, "BTN_Tissue.png", &Scene::BTN_TissueAction, 625, 165},
+    {&Scene::Injection_Item, &Scene::Injection_Menu, "BTN_Injection.png", &Scene::BTN_InjectionAction, 150,
+     190},
+    {&Scene::Cotton_Item, &Scene::Cotton_Menu, "BTN_Cotton.png", &Scene::BTN_CottonAction, 300, 190},
+    {&Scene::Plucker_Item, &Scene::Plucker_Menu, "BTN_Plucker.png", &Scene::BTN_PluckerAction, 450, 195},
+    {&Scene::PluckerCotton_Item, &Scene::PluckerCotton_Menu, "BTN_PluckerCotton.png",
+     &Scene::BTN_PluckerCottonAction, 625, 190},
+    {&Scene::Gift_Item, &Scene::Gift_Menu, "BTN_Gift.png", &Scene::BTN_GiftAction, 384, 180},
 };
 
 // Where the instruments wait until their button is pressed.
@@ -148,7 +112,7 @@ void sway(engine::Node* node, engine::Vec2 by, float seconds) {
         QelMoveBy::applyMove(seconds, step.x, step.y), QelMoveBy::applyMove(seconds, -step.x, -step.y))));
 }
 
-void setWoundsVisible(Brenvik_Phase1& scene, bool visible) {
+void setWoundsVisible(Scene& scene, bool visible) {
     auto setAll = [visible](auto& wounds) {
         for (QelImage* wound : wounds)
             wound->applyHidden(!visible);
@@ -289,8 +253,8 @@ void Brenvik_Phase1::Injury_Create_Panel() {
     for (const PanelButton& button : kPanelButtons) {
         QelButtonImage* item =
             QelButtonImage::imageAdd(button.image, button.image, this, engine::method(button.callback));
-        ReferenceCanvas::applyScale(item, button.item == &Brenvik_Phase1::MouthPlate_Item ? ref() : ref(0));
-        const engine::Vec2 at = ReferenceCanvas::point(button.at.x, button.at.y);
+        ReferenceCanvas::applyScale(item, button.item == &Scene::MouthPlate_Item ? ref() : ref(0));
+        const engine::Vec2 at = ReferenceCanvas::point(button.x, button.y);
         QelBeganMenu* menu = QelBeganMenu::btnAdd(this, at.x, at.y, item);
         reorderChild(menu, kPanelZOrder);
         this->*button.item = item;
@@ -368,7 +332,8 @@ void Brenvik_Phase1::Injury_Create_Instruments() {
     addHintsOn(mouth, "Touch_3.png", Plucker_Hint, Fork_Skin);
 }
 
-// The syringe comes apart: barrel, plunger and needle are dragged separately while it injects.
+// The syringe, the parts it is put together from on a swelling, its plunger grip, and the plucker's drop
+// area over the plate.
 void Brenvik_Phase1::Injury_Create_Syringe() {
     constexpr int z = kInstrumentZOrder;
     constexpr engine::Vec2 kFarAway = {10000, 10000};

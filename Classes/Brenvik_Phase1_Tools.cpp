@@ -13,18 +13,49 @@ namespace {
 
 using Scene = Brenvik_Phase1;
 
-// An instrument of the panel: the flag that says it is in play, what flies, where it flies from and to, and
-// what else it takes back when it returns.
+// The instruments in the order they go back, numbered by the value Active_Tool takes while they are in use;
+// the mouth plate leaves Active_Tool alone.
+enum Tool { kMouthPlate, kShower, kTube, kVaccume, kTissue, kInjection, kCotton, kPlucker, kPluckerCotton };
+
+// The flag that says it is in play, what flies, where it flies from and to, and its size in play.
 struct Instrument {
     bool Scene::*active;
     QelImage* Scene::*tool;
     QelImage* Scene::*tip;  // null for those tested by their own position
     QelBeganMenu* Scene::*menu;
     void (Scene::*openAnimation)();
-    engine::Vec2 home;
+    float homeX, homeY;
     bool liftsToRefScale;  // else the mean scale
-    void (*returnExtras)(Scene&);
 };
+
+const Instrument kInstruments[] = {
+    {&Scene::MouthPlate_Active, &Scene::MouthPlate_Tool, nullptr, &Scene::MouthPlate_Menu,
+     &Scene::MouthPlate_Open_Animation, 100, 190, false},
+    {&Scene::Shower_Active, &Scene::Shower_Tool, &Scene::Shower_Tip, &Scene::Shower_Menu,
+     &Scene::Shower_Open_Animation, 150, 190, true},
+    {&Scene::Tube_Active, &Scene::Tube_Tool, &Scene::Tube_Tip, &Scene::Tube_Menu, &Scene::Tube_Open_Animation,
+     300, 190, false},
+    {&Scene::Vaccume_Active, &Scene::Vaccume_Tool, &Scene::Vaccume_Tip, &Scene::Vaccume_Menu,
+     &Scene::Vaccume_Open_Animation, 450, 190, false},
+    {&Scene::Tissue_Active, &Scene::Tissue_Tool, nullptr, &Scene::Tissue_Menu, &Scene::Tissue_Open_Animation,
+     625, 165, false},
+    {&Scene::Injection_Active, &Scene::Injection_Tool, &Scene::Injection_Tip, &Scene::Injection_Menu,
+     &Scene::Injection_Open_Animation, 150, 190, false},
+    {&Scene::Cotton_Active, &Scene::Cotton_Tool, &Scene::Cotton_Tip, &Scene::Cotton_Menu,
+     &Scene::Cotton_Open_Animation, 300, 150, false},
+    {&Scene::Plucker_Active, &Scene::Plucker_Tool, &Scene::Plucker_Tip, &Scene::Plucker_Menu,
+     &Scene::Plucker_Open_Animation, 450, 195, true},
+    {&Scene::PluckerCotton_Active, &Scene::PluckerCotton_Tool, &Scene::PluckerCotton_Tip,
+     &Scene::PluckerCotton_Menu, &Scene::PluckerCotton_Open_Animation, 625, 150, false},
+};
+
+const Instrument& instrument(Tool tool) {
+    return kInstruments[tool];
+}
+
+engine::Vec2 homeOf(const Instrument& instrument) {
+    return ReferenceCanvas::point(instrument.homeX, instrument.homeY);
+}
 
 template <std::size_t N>
 void hideAll(QelImage* (&hints)[N]) {
@@ -32,110 +63,50 @@ void hideAll(QelImage* (&hints)[N]) {
         hint->applyHidden(true);
 }
 
-const Instrument kMouthPlate = {&Scene::MouthPlate_Active,
-                                &Scene::MouthPlate_Tool,
-                                nullptr,
-                                &Scene::MouthPlate_Menu,
-                                &Scene::MouthPlate_Open_Animation,
-                                {100, 190},
-                                false,
-                                [](Scene& scene) { scene.MouthPlate_Target->applyHidden(true); }};
-
-// Indexed by the value Active_Tool takes while the instrument is in use, less one; in the order they go back.
-const Instrument kPanelInstruments[] = {
-    {&Scene::Shower_Active,
-     &Scene::Shower_Tool,
-     &Scene::Shower_Tip,
-     &Scene::Shower_Menu,
-     &Scene::Shower_Open_Animation,
-     {150, 190},
-     true,
-     [](Scene& scene) {
-         QelSound::stopEffect(scene.Shower_Sound);
-         if (scene.Water_Particle)
-             scene.Water_Particle->setPosition(ReferenceCanvas::point(10000, 100000));
-     }},
-    {&Scene::Tube_Active,
-     &Scene::Tube_Tool,
-     &Scene::Tube_Tip,
-     &Scene::Tube_Menu,
-     &Scene::Tube_Open_Animation,
-     {300, 190},
-     false,
-     [](Scene& scene) { hideAll(scene.Tube_Hint); }},
-    {&Scene::Vaccume_Active,
-     &Scene::Vaccume_Tool,
-     &Scene::Vaccume_Tip,
-     &Scene::Vaccume_Menu,
-     &Scene::Vaccume_Open_Animation,
-     {450, 190},
-     false,
-     [](Scene& scene) { QelSound::stopEffect(scene.Vaccume_Sound); }},
-    {&Scene::Tissue_Active,
-     &Scene::Tissue_Tool,
-     nullptr,
-     &Scene::Tissue_Menu,
-     &Scene::Tissue_Open_Animation,
-     {625, 165},
-     false,
-     [](Scene&) {}},
-    {&Scene::Injection_Active,
-     &Scene::Injection_Tool,
-     &Scene::Injection_Tip,
-     &Scene::Injection_Menu,
-     &Scene::Injection_Open_Animation,
-     {150, 190},
-     false,
-     [](Scene& scene) {
-         scene.Injection_Sound_On = false;
-         QelSound::stopEffect(scene.Injection_Sound);
-         scene.Injection_Index = -1;
-         hideAll(scene.Injection_Hint);
-     }},
-    {&Scene::Cotton_Active,
-     &Scene::Cotton_Tool,
-     &Scene::Cotton_Tip,
-     &Scene::Cotton_Menu,
-     &Scene::Cotton_Open_Animation,
-     {300, 150},
-     false,
-     [](Scene& scene) {
-         scene.Cotton_Sound_On = false;
-         QelSound::stopEffect(scene.Cotton_Sound);
-         hideAll(scene.Cotton_Hint);
-     }},
-    {&Scene::Plucker_Active,
-     &Scene::Plucker_Tool,
-     &Scene::Plucker_Tip,
-     &Scene::Plucker_Menu,
-     &Scene::Plucker_Open_Animation,
-     {450, 195},
-     true,
-     [](Scene& scene) {
-         hideAll(scene.Plucker_Hint);
-         const engine::Vec2 home = ReferenceCanvas::point(450, 195);
-         scene.Plucker_Tool2->stopAllActions();
-         scene.Plucker_Tool2->applyAction(
-             QelSequence::applySequence(QelMoveTo::applyMove(0.5f, home.x, home.y), QelHide::create()));
-     }},
-    {&Scene::PluckerCotton_Active,
-     &Scene::PluckerCotton_Tool,
-     &Scene::PluckerCotton_Tip,
-     &Scene::PluckerCotton_Menu,
-     &Scene::PluckerCotton_Open_Animation,
-     {625, 150},
-     false,
-     [](Scene& scene) {
-         scene.PluckerCotton_Sound_On = false;
-         QelSound::stopEffect(scene.PluckerCotton_Sound);
-         hideAll(scene.PluckerCotton_Hint);
-     }},
-};
-
-enum Tool { kShower = 1, kTube, kVaccume, kTissue, kInjection, kCotton, kPlucker, kPluckerCotton };
-
-const Instrument& instrument(Tool number) {
-    return kPanelInstruments[number - 1];
+// What an instrument takes back on its return besides its flag.
+void takeBackExtras(Scene& scene, Tool tool) {
+    switch (tool) {
+        case kMouthPlate:
+            scene.MouthPlate_Target->applyHidden(true);
+            break;
+        case kShower:
+            QelSound::stopEffect(scene.Shower_Sound);
+            if (scene.Water_Particle)
+                scene.Water_Particle->setPosition(ReferenceCanvas::point(10000, 100000));
+            break;
+        case kTube:
+            hideAll(scene.Tube_Hint);
+            break;
+        case kVaccume:
+            QelSound::stopEffect(scene.Vaccume_Sound);
+            break;
+        case kTissue:
+            break;
+        case kInjection:
+            scene.Injection_Sound_On = false;
+            QelSound::stopEffect(scene.Injection_Sound);
+            scene.Injection_Index = -1;
+            hideAll(scene.Injection_Hint);
+            break;
+        case kCotton:
+            scene.Cotton_Sound_On = false;
+            QelSound::stopEffect(scene.Cotton_Sound);
+            hideAll(scene.Cotton_Hint);
+            break;
+        case kPlucker: {
+            hideAll(scene.Plucker_Hint);
+            const engine::Vec2 home = homeOf(instrument(kPlucker));
+            scene.Plucker_Tool2->stopAllActions();
+            scene.Plucker_Tool2->applyAction(
+                QelSequence::applySequence(QelMoveTo::applyMove(0.5f, home.x, home.y), QelHide::create()));
+            break;
+        }
+        case kPluckerCotton:
+            scene.PluckerCotton_Sound_On = false;
+            QelSound::stopEffect(scene.PluckerCotton_Sound);
+            hideAll(scene.PluckerCotton_Hint);
+            break;
+    }
 }
 
 void playPickSound() {
@@ -147,19 +118,20 @@ void markActive(Scene& scene, Tool number) {
     scene.*instrument(number).active = true;
 }
 
-void takeOut(Scene& scene, const Instrument& instrument) {
-    QelImage* tool = scene.*instrument.tool;
-    tool->stopAllActions();
-    tool->applyHidden(false);
+void takeOut(Scene& scene, Tool tool) {
+    QelImage* sprite = scene.*instrument(tool).tool;
+    sprite->stopAllActions();
+    sprite->applyHidden(false);
 }
 
 // Up to its home place on the panel, where it bounces to its size in play.
-void lift(Scene& scene, const Instrument& instrument) {
-    QelImage* tool = scene.*instrument.tool;
-    tool->setPosition(ReferenceCanvas::point(instrument.home.x, instrument.home.y));
+void lift(Scene& scene, Tool tool) {
+    const Instrument& lifted = instrument(tool);
+    QelImage* sprite = scene.*lifted.tool;
+    sprite->setPosition(homeOf(lifted));
     const float mean = ReferenceCanvas::meanScale();
-    const engine::Vec2 inPlay = instrument.liftsToRefScale ? ReferenceCanvas::ref() : ReferenceCanvas::mean();
-    tool->applyAction(QelSequence::applySequence(
+    const engine::Vec2 inPlay = lifted.liftsToRefScale ? ReferenceCanvas::ref() : ReferenceCanvas::mean();
+    sprite->applyAction(QelSequence::applySequence(
         QelScaleTo::applyScale(0.15f, mean * 1.3f), QelScaleTo::applyScale(0.15f, mean),
         QelScaleTo::applyScale(0.1f, mean * 1.1f), QelScaleTo::applyScale(0.1f, inPlay.x, inPlay.y)));
 }
@@ -175,20 +147,21 @@ void showHints(const Scene& scene, QelImage* (&hints)[N], StillToTreat stillToTr
     }
 }
 
-void sendBack(Scene& scene, const Instrument& instrument) {
-    scene.*instrument.active = false;
-    instrument.returnExtras(scene);
-    if (instrument.tip)
-        (scene.*instrument.tip)->setPosition(ReferenceCanvas::point(10000, 100000));
-    QelImage* tool = scene.*instrument.tool;
-    const engine::Vec2 home = ReferenceCanvas::point(instrument.home.x, instrument.home.y);
-    tool->stopAllActions();
-    tool->applyAction(
+void sendBack(Scene& scene, Tool tool) {
+    const Instrument& flying = instrument(tool);
+    scene.*flying.active = false;
+    takeBackExtras(scene, tool);
+    if (flying.tip)
+        (scene.*flying.tip)->setPosition(ReferenceCanvas::point(10000, 100000));
+    QelImage* sprite = scene.*flying.tool;
+    const engine::Vec2 home = homeOf(flying);
+    sprite->stopAllActions();
+    sprite->applyAction(
         QelSequence::applySequence(QelMoveTo::applyMove(0.5f, home.x, home.y), QelHide::create()));
-    (scene.*instrument.menu)
-        ->applyAction(QelSequence::applySequence(
-            QelDelayTime::applyDelayTime(0.5f),
-            QelCallFunc::create(&scene, engine::method(instrument.openAnimation))));
+    (scene.*flying.menu)
+        ->applyAction(
+            QelSequence::applySequence(QelDelayTime::applyDelayTime(0.5f),
+                                       QelCallFunc::create(&scene, engine::method(flying.openAnimation))));
 }
 
 void reopen(Scene& scene, QelBeganMenu* menu) {
@@ -229,12 +202,12 @@ void Brenvik_Phase1::BTN_ShowerAction(engine::Ref*) {
     markActive(*this, kShower);
     BTN_DISBLE();
     Shower_Close_Animation();
-    takeOut(*this, instrument(kShower));
+    takeOut(*this, kShower);
     // The mouthwash line may come again only while the dirt is still almost untouched.
     if (Mouth_Dust->getOpacity() > 225)
         Mouthwash_Said = false;
     Shower_Sound = QelSound::playEffect("water clean.mp3", true);
-    lift(*this, instrument(kShower));
+    lift(*this, kShower);
     if (Water_Particle)
         Water_Particle->setPosition(ReferenceCanvas::point(170, 330));
     SadExpression();
@@ -246,9 +219,9 @@ void Brenvik_Phase1::BTN_TubeAction(engine::Ref*) {
     NormalExpression();
     BTN_DISBLE();
     Tube_Close_Animation();
-    takeOut(*this, instrument(kTube));
+    takeOut(*this, kTube);
     showHints(*this, Tube_Hint, [this](std::size_t i) { return !Tube_Cleaned[i]; });
-    lift(*this, instrument(kTube));
+    lift(*this, kTube);
 }
 
 void Brenvik_Phase1::BTN_VaccumeAction(engine::Ref*) {
@@ -256,9 +229,9 @@ void Brenvik_Phase1::BTN_VaccumeAction(engine::Ref*) {
     markActive(*this, kVaccume);
     BTN_DISBLE();
     Vaccume_Close_Animation();
-    takeOut(*this, instrument(kVaccume));
+    takeOut(*this, kVaccume);
     Vaccume_Sound = QelSound::playEffect("water vacuum.mp3", true);
-    lift(*this, instrument(kVaccume));
+    lift(*this, kVaccume);
     SadExpression();
 }
 
@@ -267,8 +240,8 @@ void Brenvik_Phase1::BTN_TissueAction(engine::Ref*) {
     BTN_DISBLE();
     playPickSound();
     Tissue_Close_Animation();
-    takeOut(*this, instrument(kTissue));
-    lift(*this, instrument(kTissue));
+    takeOut(*this, kTissue);
+    lift(*this, kTissue);
 }
 
 void Brenvik_Phase1::BTN_InjectionAction(engine::Ref*) {
@@ -276,14 +249,14 @@ void Brenvik_Phase1::BTN_InjectionAction(engine::Ref*) {
     markActive(*this, kInjection);
     BTN_DISBLE();
     Injection_Close_Animation();
-    takeOut(*this, instrument(kInjection));
+    takeOut(*this, kInjection);
     Injection_Sound_On = false;
     Injecting = false;
     Injection_Index = -1;
     for (QelImage* part : {Injection_Part1, Injection_Part2, Injection_Part3, Injection_Part0})
         part->applyHidden(false);
     showHints(*this, Injection_Hint, [this](std::size_t i) { return Injection_Injury[i]->fetchScale() > 0; });
-    lift(*this, instrument(kInjection));
+    lift(*this, kInjection);
 }
 
 void Brenvik_Phase1::BTN_CottonAction(engine::Ref*) {
@@ -293,12 +266,12 @@ void Brenvik_Phase1::BTN_CottonAction(engine::Ref*) {
     BTN_DISBLE();
     Cotton_Close_Animation();
     NormalExpression();
-    takeOut(*this, instrument(kCotton));
+    takeOut(*this, kCotton);
     Cotton_Sound_On = false;
     showHints(*this, Cotton_Hint, [this](std::size_t i) {
         return Cotton_Injury[i]->fetchScaleX() > 0 && Cotton_Injury[i]->fetchScaleY() > 0;
     });
-    lift(*this, instrument(kCotton));
+    lift(*this, kCotton);
 }
 
 void Brenvik_Phase1::BTN_PluckerAction(engine::Ref*) {
@@ -307,13 +280,13 @@ void Brenvik_Phase1::BTN_PluckerAction(engine::Ref*) {
     BTN_DISBLE();
     Plucker_Close_Animation();
     NormalExpression();
-    takeOut(*this, instrument(kPlucker));
+    takeOut(*this, kPlucker);
     Fork_Held = false;
     Plucker_Tool2->stopAllActions();
     Plucker_Tool2->applyHidden(true);
     Plucker_Tool->imageChange("Move_Plucker2.png");
     showHints(*this, Plucker_Hint, [this](std::size_t i) { return Fork_Skin[i]->fetchScale() > 0; });
-    lift(*this, instrument(kPlucker));
+    lift(*this, kPlucker);
 }
 
 void Brenvik_Phase1::BTN_PluckerCottonAction(engine::Ref*) {
@@ -321,11 +294,11 @@ void Brenvik_Phase1::BTN_PluckerCottonAction(engine::Ref*) {
     playPickSound();
     BTN_DISBLE();
     PluckerCotton_Close_Animation();
-    takeOut(*this, instrument(kPluckerCotton));
+    takeOut(*this, kPluckerCotton);
     PluckerCotton_Sound_On = false;
     showHints(*this, PluckerCotton_Hint,
               [this](std::size_t i) { return PluckerCotton_Injury[i]->getOpacity() != 0; });
-    lift(*this, instrument(kPluckerCotton));
+    lift(*this, kPluckerCotton);
 }
 
 void Brenvik_Phase1::MouthPlate_Close_Animation() {
@@ -408,11 +381,9 @@ void Brenvik_Phase1::Reset_Flag() {
         NextView_Shown_2 = true;
         popupAfter(*this, 0.3f);
     }
-    if (MouthPlate_Active)
-        sendBack(*this, kMouthPlate);
-    for (const Instrument& instrument : kPanelInstruments) {
-        if (this->*instrument.active)
-            sendBack(*this, instrument);
+    for (Tool tool = kMouthPlate; tool <= kPluckerCotton; tool = Tool(tool + 1)) {
+        if (this->*instrument(tool).active)
+            sendBack(*this, tool);
     }
 }
 
