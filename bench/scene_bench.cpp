@@ -4,7 +4,7 @@
 // beside them the floor, which builds the same vertex arrays by hand from plain structs (floor_ns, to
 // compare with b) and also submits them with the same SDL calls (floor_raster_ns, to compare with c). The
 // floor starts each frame from the sprites' states as the actions left them, and must build the very same
-// vertices.
+// vertices. The same frame of the scene standing still shows what the visit costs when no transform changes.
 // Counters are measured in the same run; ratio_b is b / floor.
 
 #include <benchmark/benchmark.h>
@@ -185,12 +185,15 @@ void report(benchmark::State& state, const char* name, std::chrono::steady_clock
     state.counters[name] = nanoseconds(total) / (static_cast<double>(state.iterations()) * kSprites);
 }
 
-void SceneFrame(benchmark::State& state) {
+// With `moving` false the actions do not run: the scene stands still, and the visit finds every transform
+// as the last frame left it.
+void visitAgainstFloor(benchmark::State& state, bool moving) {
     Bench bench;
     std::chrono::steady_clock::duration actions{}, visit{}, floor{};
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        bench.actionsAndTimers();
+        if (moving)
+            bench.actionsAndTimers();
         const auto acted = std::chrono::steady_clock::now();
         bench.visit();
         const auto visited = std::chrono::steady_clock::now();
@@ -208,12 +211,21 @@ void SceneFrame(benchmark::State& state) {
         state.SkipWithError("quads went missing");
     if (!bench.sameVertices())
         state.SkipWithError("the floor built other vertices than the scene");
-    report(state, "a_actions_ns", actions);
+    if (moving)
+        report(state, "a_actions_ns", actions);
     report(state, "b_visit_ns", visit);
     report(state, "floor_ns", floor);
     state.counters["ratio_b"] = nanoseconds(visit) / nanoseconds(floor);
     state.counters["draw_calls"] = static_cast<double>(bench.queue.batches().size());
     state.counters["texture_runs"] = static_cast<double>(bench.runs.size());
+}
+
+void SceneFrame(benchmark::State& state) {
+    visitAgainstFloor(state, true);
+}
+
+void StillSceneFrame(benchmark::State& state) {
+    visitAgainstFloor(state, false);
 }
 
 void SceneFrameRasterised(benchmark::State& state) {
@@ -249,6 +261,7 @@ void SceneFrameRasterised(benchmark::State& state) {
 }
 
 BENCHMARK(SceneFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StillSceneFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SceneFrameRasterised)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
