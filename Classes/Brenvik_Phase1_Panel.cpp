@@ -24,17 +24,16 @@ void playPageSound() {
     QelSound::playEffect("other button.mp3");
 }
 
-engine::FiniteTimeAction* enableButtons(Scene& scene) {
-    return QelCallFunc::create(&scene, engine::method(&Scene::BTN_ENABLE));
+engine::FiniteTimeAction* call(Scene& scene, void (Scene::*member)()) {
+    return QelCallFunc::create(&scene, engine::method(member));
 }
 
 // Grows a little past its size and settles. `then` (or null) runs once the item has settled.
-void popIn(QelButtonImage* item, engine::FiniteTimeAction* then = nullptr,
-           engine::FiniteTimeAction* andThen = nullptr) {
+void popIn(QelButtonImage* item, engine::FiniteTimeAction* then = nullptr) {
     const float mean = ReferenceCanvas::meanScale();
-    item->applyAction(QelSequence::applySequence(
-        QelScaleTo::applyScale(0.1f, mean * 1.1f),
-        engine::EaseSineIn::create(QelScaleTo::applyScale(0.2f, mean)), then, andThen));
+    item->applyAction(
+        QelSequence::applySequence(QelScaleTo::applyScale(0.1f, mean * 1.1f),
+                                   engine::EaseSineIn::create(QelScaleTo::applyScale(0.2f, mean)), then));
 }
 
 void popOut(std::initializer_list<QelButtonImage*> items) {
@@ -90,72 +89,88 @@ void showTreatment(Scene& scene, bool shown) {
     showNode(scene.Tool_Panel, shown);
 }
 
+// Patient selection is not part of the game yet: a new visit of this scene stands in for it.
+void leave() {
+    playPageSound();
+    engine::Director::shared().replaceScene(engine::TransitionFade::create(0.5f, Scene::scene()));
+}
+
+void showFirstInstruments(Scene& scene) {
+    scene.BTN_DISBLE();
+    scene.Buttons_StopAllAction();
+    moveMenu(scene.Prev_Menu, -130, 950);
+    popIn(scene.Shower_Item);
+    popIn(scene.Tube_Item);
+    popIn(scene.Vaccume_Item);
+    popIn(scene.Tissue_Item, call(scene, &Scene::BTN_ENABLE));
+    popOut({scene.Injection_Item, scene.Cotton_Item, scene.Plucker_Item, scene.PluckerCotton_Item});
+    // The first showing comes with the torch's own sounds.
+    if (scene.Panel_First_Show) {
+        scene.Panel_First_Show = false;
+    } else {
+        playPageSound();
+    }
+}
+
+void showSecondInstruments(Scene& scene) {
+    playPageSound();
+    scene.BTN_DISBLE();
+    scene.Buttons_StopAllAction();
+    moveMenu(scene.Prev_Menu, 130, 950);
+    popOut({scene.Shower_Item, scene.Tube_Item, scene.Vaccume_Item, scene.Tissue_Item});
+    runOnHandle(scene, slideHandle(0.2f, 1200));
+    popIn(scene.Injection_Item);
+    popIn(scene.Cotton_Item);
+    popIn(scene.Plucker_Item);
+    popIn(scene.PluckerCotton_Item, call(scene, &Scene::BTN_ENABLE));
+    scene.ThirdAndForthPhase_Show();
+}
+
+// The handle waits over the mouth until the zoom view has been done; the patient looks sad until then.
+void showZoomHandle(Scene& scene) {
+    playPageSound();
+    scene.BTN_DISBLE();
+    scene.Buttons_StopAllAction();
+    popOut({scene.Injection_Item, scene.Cotton_Item, scene.Plucker_Item, scene.PluckerCotton_Item,
+            scene.Gift_Item});
+    const bool zoomViewDone = JoyStick_Completed;
+    runOnHandle(scene, QelSequence::applySequence(
+                           slideHandle(0.3f, zoomViewDone ? 1200 : 960), call(scene, &Scene::BTN_ENABLE),
+                           call(scene, zoomViewDone ? &Scene::HappyExpression : &Scene::SadExpression)));
+    showNode(scene.Gift_Big, false);
+    moveMenu(scene.Next_Menu, 635, 950);
+    scene.ThirdAndForthPhase_Hidden();
+}
+
+void showGift(Scene& scene) {
+    playPageSound();
+    if (scene.Gift_Chosen)
+        showNode(scene.Gift_Big, true);
+    runOnHandle(scene, slideHandle(0.2f, 1200));
+    popIn(scene.Gift_Item,
+          QelSequence::applySequence(call(scene, &Scene::BTN_ENABLE), call(scene, &Scene::HappyExpression)));
+    // There is no page after this one.
+    scene.Next_Menu->setPosition(10000, 100000);
+}
+
 }  // namespace
 
 void Brenvik_Phase1::Tool_Panel_Sequnce() {
     switch (Panel_Page) {
         case -1:
-            playPageSound();
-            engine::Director::shared().replaceScene(engine::TransitionFade::create(0.5f, scene()));
+            leave();
             break;
         case 0:
-            BTN_DISBLE();
-            Buttons_StopAllAction();
-            moveMenu(Prev_Menu, -130, 950);
-            popIn(Shower_Item);
-            popIn(Tube_Item);
-            popIn(Vaccume_Item);
-            popIn(Tissue_Item, enableButtons(*this));
-            popOut({Injection_Item, Cotton_Item, Plucker_Item, PluckerCotton_Item});
-            // The first showing comes with the torch's own sounds.
-            if (Panel_First_Show) {
-                Panel_First_Show = false;
-            } else {
-                playPageSound();
-            }
+            showFirstInstruments(*this);
             break;
         case 1:
-            playPageSound();
-            BTN_DISBLE();
-            Buttons_StopAllAction();
-            moveMenu(Prev_Menu, 130, 950);
-            popOut({Shower_Item, Tube_Item, Vaccume_Item, Tissue_Item});
-            runOnHandle(*this, slideHandle(0.2f, 1200));
-            popIn(Injection_Item);
-            popIn(Cotton_Item);
-            popIn(Plucker_Item);
-            popIn(PluckerCotton_Item, enableButtons(*this));
-            ThirdAndForthPhase_Show();
+            showSecondInstruments(*this);
             break;
         case 2:
-            playPageSound();
-            BTN_DISBLE();
-            Buttons_StopAllAction();
-            popOut({Injection_Item, Cotton_Item, Plucker_Item, PluckerCotton_Item, Gift_Item});
-            if (!JoyStick_Completed) {
-                runOnHandle(*this,
-                            QelSequence::applySequence(
-                                slideHandle(0.3f, 960), enableButtons(*this),
-                                QelCallFunc::create(this, engine::method(&Brenvik_Phase1::SadExpression))));
-            } else {
-                runOnHandle(*this,
-                            QelSequence::applySequence(
-                                slideHandle(0.3f, 1200), enableButtons(*this),
-                                QelCallFunc::create(this, engine::method(&Brenvik_Phase1::HappyExpression))));
-            }
-            showNode(Gift_Big, false);
-            moveMenu(Next_Menu, 635, 950);
-            ThirdAndForthPhase_Hidden();
+            showZoomHandle(*this);
             break;
         case 3:
-            playPageSound();
-            if (Gift_Chosen)
-                showNode(Gift_Big, true);
-            runOnHandle(*this, slideHandle(0.2f, 1200));
-            popIn(Gift_Item, enableButtons(*this),
-                  QelCallFunc::create(this, engine::method(&Brenvik_Phase1::HappyExpression)));
-            // There is no page after this one.
-            Next_Menu->setPosition(10000, 100000);
+            showGift(*this);
             break;
         default:
             break;
