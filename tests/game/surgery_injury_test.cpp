@@ -10,15 +10,20 @@
 namespace {
 
 using engine::Vec2;
+using game_testing::firstPageButtons;
 using game_testing::InstrumentsStage;
+using game_testing::secondPageButtons;
 using game_testing::woundsOf;
 
 using SurgeryInjury = InstrumentsStage;
 
-std::vector<QelButtonImage*> instrumentButtonsOf(const Brenvik_Phase1& scene) {
-    return {scene.Shower_Item,  scene.Tube_Item,          scene.Vaccume_Item,
-            scene.Tissue_Item,  scene.Injection_Item,     scene.Cotton_Item,
-            scene.Plucker_Item, scene.PluckerCotton_Item, scene.Gift_Item};
+// Every button of the panel but the mouth plate's.
+std::vector<QelButtonImage*> laterButtonsOf(const Brenvik_Phase1& scene) {
+    std::vector<QelButtonImage*> buttons = firstPageButtons(scene);
+    for (QelButtonImage* button : secondPageButtons(scene))
+        buttons.push_back(button);
+    buttons.push_back(scene.Gift_Item);
+    return buttons;
 }
 
 struct TorchWordsCase {
@@ -110,19 +115,19 @@ TEST_F(SurgeryInjury, OnlyThePlateButtonShowsAtTheStartAndTheFirstPageComesWithT
     start();
     Brenvik_Phase1& scene = surgery();
     EXPECT_FLOAT_EQ(scene.MouthPlate_Item->getScaleX(), ReferenceCanvas::scaleX());
-    for (QelButtonImage* button : instrumentButtonsOf(scene))
+    for (QelButtonImage* button : laterButtonsOf(scene))
         EXPECT_EQ(button->getScaleX(), 0);
 
     stepSeconds(3);
-    for (QelButtonImage* button : instrumentButtonsOf(scene))
+    for (QelButtonImage* button : laterButtonsOf(scene))
         EXPECT_EQ(button->getScaleX(), 0);
 
     switchTorchOn();
-    for (QelButtonImage* button : {scene.Shower_Item, scene.Tube_Item, scene.Vaccume_Item, scene.Tissue_Item})
+    for (QelButtonImage* button : firstPageButtons(scene))
         EXPECT_FLOAT_EQ(button->getScaleX(), ReferenceCanvas::meanScale());
-    for (QelButtonImage* button : {scene.Injection_Item, scene.Cotton_Item, scene.Plucker_Item,
-                                   scene.PluckerCotton_Item, scene.Gift_Item})
+    for (QelButtonImage* button : secondPageButtons(scene))
         EXPECT_EQ(button->getScaleX(), 0);
+    EXPECT_EQ(scene.Gift_Item->getScaleX(), 0);
 }
 
 // The arrow's turns are relative: each swing turns it by +90 and the jump back by -90, so it must not drift.

@@ -31,6 +31,14 @@ inline std::vector<QelImage*> touchHintsOf(Brenvik_Phase1& scene) {
     return hints;
 }
 
+inline std::vector<QelButtonImage*> firstPageButtons(const Brenvik_Phase1& scene) {
+    return {scene.Shower_Item, scene.Tube_Item, scene.Vaccume_Item, scene.Tissue_Item};
+}
+
+inline std::vector<QelButtonImage*> secondPageButtons(const Brenvik_Phase1& scene) {
+    return {scene.Injection_Item, scene.Cotton_Item, scene.Plucker_Item, scene.PluckerCotton_Item};
+}
+
 // The surgery stage with the steps the instrument tests share. Placing the mouth plate is a drag that
 // belongs to the treatment; these tests leave behind by hand only what it leaves for them.
 class InstrumentsStage : public SurgeryStage {

@@ -11,18 +11,12 @@
 namespace {
 
 using engine::Vec2;
+using game_testing::firstPageButtons;
 using game_testing::InstrumentsStage;
+using game_testing::secondPageButtons;
 using game_testing::woundsOf;
 
 using SurgeryPanel = InstrumentsStage;
-
-std::vector<QelButtonImage*> firstPage(const Brenvik_Phase1& scene) {
-    return {scene.Shower_Item, scene.Tube_Item, scene.Vaccume_Item, scene.Tissue_Item};
-}
-
-std::vector<QelButtonImage*> secondPage(const Brenvik_Phase1& scene) {
-    return {scene.Injection_Item, scene.Cotton_Item, scene.Plucker_Item, scene.PluckerCotton_Item};
-}
 
 void expectScale(const std::vector<QelButtonImage*>& buttons, float scale) {
     for (QelButtonImage* button : buttons)
@@ -74,7 +68,7 @@ TEST_F(SurgeryPanel, NextBeforeTheTorchOnlySpinsTheButton) {
     EXPECT_EQ(scene.Next_Item->getRotation(), 0);
     EXPECT_FLOAT_EQ(scene.Next_Item->getScaleX(), ReferenceCanvas::meanScale());
     EXPECT_EQ(scene.Panel_Page, -1);
-    expectScale(firstPage(scene), 0);
+    expectScale(firstPageButtons(scene), 0);
     EXPECT_TRUE(effectsPlayed().empty());
 }
 
@@ -98,16 +92,16 @@ TEST_F(SurgeryPanel, TheSecondPageTakesThePlaceOfTheFirstAndThePreviousButtonCom
 
     press(scene.Next_Item);
     EXPECT_EQ(scene.Panel_Page, 1);
-    expectScale(firstPage(scene), 0);
-    expectScale(secondPage(scene), ReferenceCanvas::meanScale());
+    expectScale(firstPageButtons(scene), 0);
+    expectScale(secondPageButtons(scene), ReferenceCanvas::meanScale());
     EXPECT_TRUE(isOnScreen(scene.Prev_Item));
     EXPECT_TRUE(scene.Injection_Menu->isEnabled());
     EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"other button.mp3"});
 
     press(scene.Prev_Item);
     EXPECT_EQ(scene.Panel_Page, 0);
-    expectScale(firstPage(scene), ReferenceCanvas::meanScale());
-    expectScale(secondPage(scene), 0);
+    expectScale(firstPageButtons(scene), ReferenceCanvas::meanScale());
+    expectScale(secondPageButtons(scene), 0);
     EXPECT_FALSE(isOnScreen(scene.Prev_Item));
     EXPECT_TRUE(scene.Shower_Menu->isEnabled());
 }
@@ -175,7 +169,7 @@ TEST_P(ZoomPage, TheHandleComesDownOnlyUntilTheZoomViewIsDone) {
     EXPECT_NEAR(handle.y, reference(0, GetParam().handleReferenceY).y, 0.01f);
     EXPECT_EQ(scene.Expression_State, GetParam().expression);
     EXPECT_TRUE(scene.Next_Menu->isEnabled());
-    expectScale(secondPage(scene), 0);
+    expectScale(secondPageButtons(scene), 0);
 }
 
 // 3 is the sad face, 2 the happy one.
