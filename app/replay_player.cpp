@@ -9,6 +9,7 @@ namespace {
 using Kind = ReplayEvent::Kind;
 using ViewType = engine::ViewEvent::Type;
 
+// The view event of an event that goes into the view (shots and the end do not).
 ViewType viewTypeOf(Kind kind) {
     switch (kind) {
         case Kind::Down:
@@ -21,9 +22,12 @@ ViewType viewTypeOf(Kind kind) {
             return ViewType::KeyBack;
         case Kind::Background:
             return ViewType::EnterBackground;
-        default:
-            return ViewType::EnterForeground;
+        case Kind::Foreground:
+        case Kind::Shot:
+        case Kind::End:
+            break;
     }
+    return ViewType::EnterForeground;
 }
 
 }  // namespace

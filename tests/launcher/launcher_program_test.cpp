@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,10 @@ using testing_support::ChildOutcome;
 // The real brenvik program, headless, with its settings in a folder of the test's own.
 class LauncherProgram : public testing::Test {
   protected:
-    ChildOutcome brenvik(std::vector<std::string> arguments) const {
+    ChildOutcome brenvik(std::vector<std::string> arguments,
+                         const std::map<std::string, std::string>& environment = {}) const {
         arguments.insert(arguments.begin(), {BRENVIK_LAUNCHER, "--data-dir", path("data")});
-        return testing_support::runChild(arguments, testing_support::environmentWith({}));
+        return testing_support::runChild(arguments, testing_support::environmentWith(environment));
     }
     ChildOutcome headless(std::vector<std::string> arguments) const {
         arguments.insert(arguments.begin(), "--headless");
@@ -106,6 +108,17 @@ TEST_F(LauncherProgram, TheTraceHoldsTheFirstSceneFromTheStart) {
     EXPECT_EQ((*scene)["t"].number, 0);
     EXPECT_EQ((*scene)["op"].string, "run");
     EXPECT_FALSE((*scene)["name"].string.empty());
+}
+
+TEST_F(LauncherProgram, AReplayDrivesTheWindowToItsEnd) {
+    write("window.txt", "0 back\n0.05 end\n");
+    // The offscreen window's GL driver leaves allocations of its own behind when it is unloaded at exit.
+    const ChildOutcome outcome = brenvik({"--replay", path("window.txt"), "--record", path("recorded.txt")},
+                                         {{"ASAN_OPTIONS", "detect_leaks=0"}});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.standardError;
+    const std::string recorded = read("recorded.txt");
+    EXPECT_NE(recorded.find("\n0 back\n"), std::string::npos) << recorded;
+    EXPECT_NE(recorded.find(" end\n"), std::string::npos) << recorded;
 }
 
 TEST_F(LauncherProgram, AnOutputThatCannotBeWrittenStopsTheRun) {

@@ -134,6 +134,10 @@ struct Ending {
     const char* lastLine;  // the recording's end line: the time of the last frame that ran
 };
 
+void PrintTo(const Ending& ending, std::ostream* out) {
+    *out << testing::PrintToString(std::string(ending.replay)) << " with " << ending.frames << " frames";
+}
+
 class LauncherReplayEnd : public LauncherReplay, public testing::WithParamInterface<Ending> {};
 
 TEST_P(LauncherReplayEnd, HeadlessTheRunStopsAtTheFirstEnding) {

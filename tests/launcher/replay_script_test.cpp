@@ -37,6 +37,10 @@ struct GoodLine {
     ReplayEvent event;
 };
 
+void PrintTo(const GoodLine& good, std::ostream* out) {
+    *out << testing::PrintToString(std::string(good.line));
+}
+
 class ReplayGoodLine : public testing::TestWithParam<GoodLine> {};
 
 TEST_P(ReplayGoodLine, ReadsAsItsEvent) {
@@ -64,6 +68,10 @@ struct BadLine {
     const char* text;
     const char* error;
 };
+
+void PrintTo(const BadLine& bad, std::ostream* out) {
+    *out << testing::PrintToString(std::string(bad.error));
+}
 
 class ReplayBadLine : public testing::TestWithParam<BadLine> {};
 
@@ -95,22 +103,25 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"1 shot", "bad.txt:1: shot takes one NAME"},
         BadLine{"1 end\n2 back", "bad.txt:2: nothing may follow end"}));
 
-class ShotName : public testing::TestWithParam<std::pair<const char*, bool>> {};
+// A name, and whether it is plain.
+using ShotCase = std::pair<std::string, bool>;
+
+class ShotName : public testing::TestWithParam<ShotCase> {};
 
 TEST_P(ShotName, OnlyAPlainFileNameIsAccepted) {
     const auto [name, plain] = GetParam();
     EXPECT_EQ(launcher::isPlainShotName(name), plain) << name;
-    const ParsedReplay parsed = parseReplay(std::string("1 shot ") + name, "shots.txt");
+    const ParsedReplay parsed = parseReplay("1 shot " + name, "shots.txt");
     EXPECT_EQ(parsed.error.empty(), plain) << parsed.error;
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, ShotName,
-                         testing::Values(std::pair("start", true), std::pair("page_1-after.tube", true),
-                                         std::pair("../outside", false), std::pair("a/b", false),
-                                         std::pair("/tmp/x", false), std::pair("a\\b", false),
-                                         std::pair("..", false), std::pair(".hidden", false),
-                                         std::pair("a..b", false), std::pair("caf\xC3\xA9", false),
-                                         std::pair("a$b", false)));
+                         testing::Values(ShotCase("start", true), ShotCase("page_1-after.tube", true),
+                                         ShotCase("../outside", false), ShotCase("a/b", false),
+                                         ShotCase("/tmp/x", false), ShotCase("a\\b", false),
+                                         ShotCase("..", false), ShotCase(".hidden", false),
+                                         ShotCase("a..b", false), ShotCase("caf\xC3\xA9", false),
+                                         ShotCase("a$b", false)));
 
 TEST(ReplayShotName, TheErrorNamesTheLineAndTheName) {
     EXPECT_EQ(parseReplay("0 back\n1 shot ../up", "r.txt").error,
