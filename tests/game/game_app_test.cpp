@@ -106,6 +106,13 @@ TEST_F(GameStartUp, WritesUnwrittenSettingsWhenTheAppGoesToTheBackground) {
     EXPECT_EQ(storedSettings().intForKey(kMyLanguageCodeKey), 3);
 }
 
+TEST_F(GameStartUp, WritesUnwrittenSettingsWhenTheGameEnds) {
+    launch();
+    engine::SettingsStore::shared().setInt(kMyLanguageCodeKey, 4);
+    endTheGame();
+    EXPECT_EQ(storedSettings().intForKey(kMyLanguageCodeKey), 4);
+}
+
 struct BackgroundCase {
     const char* name;
     int statusSound;
