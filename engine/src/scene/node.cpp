@@ -173,23 +173,23 @@ void Node::setVisible(bool visible) {
     visible_ = visible;
 }
 void Node::setOpacity(std::uint8_t opacity) {
-    opacity_ = opacity;
+    colorAndOpacity_.a = opacity;
 }
 void Node::setColor(Color3B color) {
-    color_ = color;
+    colorAndOpacity_ = Color4B(color, colorAndOpacity_.a);
 }
 
 std::uint8_t Node::cascadedOpacity() const {
-    std::uint8_t opacity = opacity_;
+    std::uint8_t opacity = getOpacity();
     for (const Node* p = parent_; p && p->cascadeOpacity_; p = p->parent_)
-        opacity = multiply(opacity, p->opacity_);
+        opacity = multiply(opacity, p->getOpacity());
     return opacity;
 }
 
 Color3B Node::cascadedColor() const {
-    Color3B color = color_;
+    Color3B color = getColor();
     for (const Node* p = parent_; p && p->cascadeColor_; p = p->parent_)
-        color = multiply(color, p->color_);
+        color = multiply(color, p->getColor());
     return color;
 }
 

@@ -117,8 +117,7 @@ inline bool Sprite::isBareQuad() const {
 inline void Sprite::drawQuad(RenderQueue& queue, const AffineTransform& nodeToTarget) {
     if (!texture_ || textureRect_.size.width <= 0 || textureRect_.size.height <= 0)
         return;
-    queue.addQuad(texture_.get(), blend_, nodeToTarget, Rect(Vec2(), contentSize_), texCoords_,
-                  Color4B(getDisplayedColor(), getDisplayedOpacity()));
+    queue.addQuad(texture_.get(), blend_, nodeToTarget, Rect(Vec2(), contentSize_), texCoords_, quadColor());
 }
 
 void Sprite::visit(RenderQueue& queue, const AffineTransform& parentToTarget) {

@@ -64,18 +64,20 @@ class Node : public Ref {
     virtual void setVisible(bool visible);
     bool isVisible() const { return visible_; }
     virtual void setOpacity(std::uint8_t opacity);
-    std::uint8_t getOpacity() const { return opacity_; }
+    std::uint8_t getOpacity() const { return colorAndOpacity_.a; }
     virtual void setColor(Color3B color);
-    Color3B getColor() const { return color_; }
+    Color3B getColor() const { return {colorAndOpacity_.r, colorAndOpacity_.g, colorAndOpacity_.b}; }
     void setCascadeOpacityEnabled(bool enabled) { cascadeOpacity_ = enabled; }
     bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
     void setCascadeColorEnabled(bool enabled) { cascadeColor_ = enabled; }
     bool isCascadeColorEnabled() const { return cascadeColor_; }
     // Opacity and colour as drawn, after cascading from the ancestors.
     std::uint8_t getDisplayedOpacity() const {
-        return parent_ && parent_->cascadeOpacity_ ? cascadedOpacity() : opacity_;
+        return parent_ && parent_->cascadeOpacity_ ? cascadedOpacity() : getOpacity();
     }
-    Color3B getDisplayedColor() const { return parent_ && parent_->cascadeColor_ ? cascadedColor() : color_; }
+    Color3B getDisplayedColor() const {
+        return parent_ && parent_->cascadeColor_ ? cascadedColor() : getColor();
+    }
 
     // Tree. Children are ordered by z-order; equal z-orders keep their order of arrival (later above).
     void addChild(Node* child);
@@ -163,6 +165,8 @@ class Node : public Ref {
     static Vec2 farAway();
     std::uint8_t cascadedOpacity() const;
     Color3B cascadedColor() const;
+    // The displayed colour and opacity, as a quad's vertices take them.
+    Color4B quadColor() const;
 
     Vec2 position_;
     Vec2 anchor_;
@@ -172,8 +176,7 @@ class Node : public Ref {
     float rotation_ = 0;
     Size contentSize_;
     bool visible_ = true;
-    std::uint8_t opacity_ = 255;
-    Color3B color_;
+    Color4B colorAndOpacity_;  // the colour, with the opacity as alpha: a quad's vertex colour
     bool cascadeOpacity_ = false;
     bool cascadeColor_ = false;
     std::vector<Node*> children_;
@@ -205,6 +208,12 @@ class Node : public Ref {
 
 inline Vec2 Node::getAnchorPointInPoints() const {
     return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
+}
+
+inline Color4B Node::quadColor() const {
+    if (parent_ && (parent_->cascadeOpacity_ || parent_->cascadeColor_))
+        return Color4B(getDisplayedColor(), getDisplayedOpacity());
+    return colorAndOpacity_;
 }
 
 inline const AffineTransform& Node::nodeToParentTransform() const {
