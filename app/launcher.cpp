@@ -208,9 +208,10 @@ int run(const Options& options) {
     const LoopOutcome outcome = runFrames(options, clock, replay ? &*replay : nullptr);
     if (recorder)
         recorder->finish(outcome.lastFrameTime);
-    const bool written = writeScreenshot(options.screenshot) & writeTree(options.dumpTree);
+    const bool screenshotWritten = writeScreenshot(options.screenshot);
+    const bool treeWritten = writeTree(options.dumpTree);
     engine::Director::shared().purge();
-    return outcome.shotsWritten && written ? 0 : 1;
+    return outcome.shotsWritten && screenshotWritten && treeWritten ? 0 : 1;
 }
 
 }  // namespace launcher

@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Names, ShotName,
                                          ShotCase("../outside", false), ShotCase("a/b", false),
                                          ShotCase("/tmp/x", false), ShotCase("a\\b", false),
                                          ShotCase("..", false), ShotCase(".hidden", false),
-                                         ShotCase("a..b", false), ShotCase("caf\xC3\xA9", false),
+                                         ShotCase("a..b", false), ShotCase("a b", false),
                                          ShotCase("a$b", false)));
 
 TEST(ReplayShotName, TheErrorNamesTheLineAndTheName) {
