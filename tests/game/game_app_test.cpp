@@ -109,7 +109,8 @@ TEST_F(GameStartUp, WritesUnwrittenSettingsWhenTheAppGoesToTheBackground) {
 TEST_F(GameStartUp, WritesUnwrittenSettingsWhenTheGameEnds) {
     launch();
     engine::SettingsStore::shared().setInt(kMyLanguageCodeKey, 4);
-    endTheGame();
+    director().purge();
+    GameStart::shutdown();
     EXPECT_EQ(storedSettings().intForKey(kMyLanguageCodeKey), 4);
 }
 
