@@ -81,6 +81,8 @@ void Sprite::setFlipY(bool flip) {
 }
 
 void Sprite::updateTexCoords() {
+    const bool emptyRect = textureRect_.size.width <= 0 || textureRect_.size.height <= 0;
+    showsPicture_ = texture_ && !emptyRect;
     if (!texture_)
         return;
     const float width = static_cast<float>(texture_->getPixelsWide());
@@ -115,7 +117,7 @@ inline bool Sprite::isBareQuad() const {
 }
 
 inline void Sprite::drawQuad(RenderQueue& queue, const AffineTransform& nodeToTarget) {
-    if (!texture_ || textureRect_.size.width <= 0 || textureRect_.size.height <= 0)
+    if (!showsPicture_)
         return;
     queue.addQuad(texture_.get(), blend_, nodeToTarget, Rect(Vec2(), contentSize_), texCoords_, quadColor());
 }

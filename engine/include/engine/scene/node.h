@@ -211,7 +211,7 @@ inline Vec2 Node::getAnchorPointInPoints() const {
 }
 
 inline Color4B Node::quadColor() const {
-    if (parent_ && (parent_->cascadeOpacity_ || parent_->cascadeColor_))
+    if (parent_ && (parent_->cascadeOpacity_ || parent_->cascadeColor_)) [[unlikely]]
         return Color4B(getDisplayedColor(), getDisplayedOpacity());
     return colorAndOpacity_;
 }
