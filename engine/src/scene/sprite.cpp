@@ -48,6 +48,8 @@ bool Sprite::init() {
 }
 
 bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect) {
+    // The object is whole by now, so its type is what it will stay (not so in the constructor).
+    ofThisVeryClass_ = typeid(*this) == typeid(Sprite);
     texture_ = texture;
     setTextureRect(rect);
     return true;
@@ -113,7 +115,7 @@ SpriteFrame* Sprite::displayFrame() const {
 // Most sprites are leaves of the tree and of this very class, whose draw is known: their visit draws them
 // at once, with no virtual draw. The others, with children or a subclass's own draw, go the general way.
 inline bool Sprite::isBareQuad() const {
-    return children_.empty() && typeid(*this) == typeid(Sprite);
+    return ofThisVeryClass_ && children_.empty();
 }
 
 inline void Sprite::drawQuad(RenderQueue& queue, const AffineTransform& nodeToTarget) {

@@ -91,7 +91,7 @@ inline void RenderQueue::startQuad(Texture2D* texture, BlendMode blend) {
 }
 
 inline void RenderQueue::addQuad(Texture2D* texture, BlendMode blend, const AffineTransform& t,
-                                 const Rect& rect, const TexCoordRect& tc, Color4B color) {
+                                 const Rect& rect, const TexCoordRect& texCoords, Color4B color) {
     // A node scaled to nothing covers no pixel.
     if (!t.invertible())
         return;
@@ -106,6 +106,7 @@ inline void RenderQueue::addQuad(Texture2D* texture, BlendMode blend, const Affi
     if (outsideTarget(topLeft, bottomLeft, topRight, bottomRight))
         return;
     startQuad(texture, blend);
+    const TexCoordRect tc = texCoords;  // a copy, kept in registers while the vertices are written
     vertices_.push_back({topLeft, color, {tc.left, tc.top}});
     vertices_.push_back({bottomLeft, color, {tc.left, tc.bottom}});
     vertices_.push_back({topRight, color, {tc.right, tc.top}});

@@ -61,8 +61,9 @@ class Sprite : public Node {
 
     RefPtr<Texture2D> texture_;
     Rect textureRect_;
-    TexCoordRect texCoords_;     // the rectangle and the flips in the texture's fractions
-    bool showsPicture_ = false;  // a texture and a rectangle that is not empty
+    TexCoordRect texCoords_;        // the rectangle and the flips in the texture's fractions
+    bool showsPicture_ = false;     // a texture and a rectangle that is not empty
+    bool ofThisVeryClass_ = false;  // not of a subclass
     bool flipX_ = false;
     bool flipY_ = false;
     BlendMode blend_ = BlendMode::Normal;
