@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "backend/sdl/input_events.h"
+#include "backend/sdl/raster_geometry.h"
 #include "backend/video.h"
 #include "engine/base/log.h"
 #include "engine/render/texture.h"
@@ -107,9 +108,14 @@ class SdlRenderTarget final : public RenderTarget {
         } else {
             SDL_SetRenderDrawBlendMode(renderer_, sdlBlendMode(blend));
         }
-        SDL_RenderGeometry(renderer_, uploaded, reinterpret_cast<const SDL_Vertex*>(vertices),
-                           static_cast<int>(quadCount * 4), quadIndices(quadCount),
-                           static_cast<int>(quadCount * 6));
+        const RasterLimits limits = rasterLimits(texture);
+        if (RasterGeometry::fitsAsIs(vertices, quadCount, limits)) {
+            submit(uploaded, vertices, quadCount * 4, quadIndices(quadCount), quadCount * 6);
+            return;
+        }
+        safeGeometry_.build(vertices, quadCount, limits);
+        submit(uploaded, safeGeometry_.vertices().data(), safeGeometry_.vertices().size(),
+               safeGeometry_.indices().data(), safeGeometry_.indices().size());
     }
 
     bool readPixels(Image& out) override {
@@ -137,6 +143,19 @@ class SdlRenderTarget final : public RenderTarget {
     }
 
   private:
+    RasterLimits rasterLimits(const Texture2D* texture) const {
+        if (!texture)
+            return {pixelSize(), Size()};
+        return {pixelSize(), Size(static_cast<float>(texture->getPixelsWide()),
+                                  static_cast<float>(texture->getPixelsHigh()))};
+    }
+
+    void submit(SDL_Texture* texture, const RenderVertex* vertices, std::size_t vertexCount,
+                const int* indices, std::size_t indexCount) {
+        SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(vertices),
+                           static_cast<int>(vertexCount), indices, static_cast<int>(indexCount));
+    }
+
     bool openSurface(int width, int height, std::string& error) {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
                                                   SDL_PIXELFORMAT_RGBA32);
@@ -232,6 +251,8 @@ class SdlRenderTarget final : public RenderTarget {
     bool videoStarted_ = false;
     std::optional<SdlInputEvents> input_;
     std::unordered_map<const Texture2D*, SDL_Texture*> uploads_;
+    // Where quads beyond the rasteriser's reach are remade; kept to reuse its room frame after frame.
+    RasterGeometry safeGeometry_;
 };
 
 }  // namespace

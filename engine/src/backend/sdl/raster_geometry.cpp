@@ -1,0 +1,159 @@
+#include "backend/sdl/raster_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace engine::backend {
+namespace {
+
+// Half of what a signed 32-bit integer holds, for the rasteriser's largest product.
+constexpr double kProductBudget = double(1 << 30);
+// How far off the target a corner may lie and still go to the rasteriser uncut.
+constexpr double kUncutReach = 4096;
+// How far past the target's edges a cut is made, so that rounding a cut corner to its pixel never leaves
+// the target's outermost pixels uncovered.
+constexpr double kCutMargin = 2;
+// Each level makes four triangles of one; past this many a triangle is left out rather than drawn.
+constexpr int kMostSplitLevels = 6;
+
+// A quad's two triangles, over its corners in the order top-left, bottom-left, top-right, bottom-right.
+constexpr int kQuadTriangles[2][3] = {{0, 1, 2}, {2, 1, 3}};
+
+// The box around some corners and their largest texel coordinate, and whether all of them are numbers.
+struct Extent {
+    double minX = std::numeric_limits<double>::infinity();
+    double minY = std::numeric_limits<double>::infinity();
+    double maxX = -std::numeric_limits<double>::infinity();
+    double maxY = -std::numeric_limits<double>::infinity();
+    double texel = 0;
+    bool finite = true;
+
+    void add(const ClipVertex& p, Size texture) {
+        finite =
+            finite && std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.u) && std::isfinite(p.v);
+        minX = std::min(minX, p.x);
+        minY = std::min(minY, p.y);
+        maxX = std::max(maxX, p.x);
+        maxY = std::max(maxY, p.y);
+        texel = std::max({texel, std::fabs(p.u) * texture.width, std::fabs(p.v) * texture.height});
+    }
+
+    bool within(double left, double top, double right, double bottom) const {
+        return finite && minX >= left && minY >= top && maxX <= right && maxY <= bottom;
+    }
+
+    // The rasteriser's largest product for a triangle in this box `levels` splits down: its doubled area in
+    // half pixels (at most the box's), a pixel more each way for the snapping, times its largest texel
+    // coordinate (a plain colour counts as one).
+    double product(int levels) const {
+        const double scale = std::ldexp(1.0, -levels);
+        const double width = 2 * ((maxX - minX) * scale + 2);
+        const double height = 2 * ((maxY - minY) * scale + 2);
+        return width * height * (texel + 1);
+    }
+
+    // How many splits bring the product within budget; past kMostSplitLevels when none does.
+    int splitLevels() const {
+        int levels = 0;
+        while (levels <= kMostSplitLevels && !(product(levels) <= kProductBudget))
+            ++levels;
+        return levels;
+    }
+};
+
+Extent extentOf(const ClipVertex* corners, std::size_t count, Size texture) {
+    Extent extent;
+    for (std::size_t i = 0; i < count; ++i)
+        extent.add(corners[i], texture);
+    return extent;
+}
+
+// The part of a quad's triangle inside `box`; nothing when a corner is not a finite number.
+ClipPolygon cutTriangle(const RenderVertex* corners, const int (&triangle)[3], const ClipBox& box,
+                        Size texture) {
+    const ClipVertex a = clipVertex(corners[triangle[0]]);
+    const ClipVertex b = clipVertex(corners[triangle[1]]);
+    const ClipVertex c = clipVertex(corners[triangle[2]]);
+    const ClipVertex all[3] = {a, b, c};
+    if (!extentOf(all, 3, texture).finite)
+        return {};
+    return clipTriangle(a, b, c, box);
+}
+
+int splitLevels(const ClipPolygon& part, Size texture) {
+    return part.count < 3 ? 0 : extentOf(part.corners.data(), part.count, texture).splitLevels();
+}
+
+// The same point from either end, so that neighbouring triangles split an edge they share alike.
+ClipVertex midpoint(const ClipVertex& p, const ClipVertex& q) {
+    return {(p.x + q.x) / 2, (p.y + q.y) / 2, (p.u + q.u) / 2, (p.v + q.v) / 2,
+            (p.r + q.r) / 2, (p.g + q.g) / 2, (p.b + q.b) / 2, (p.a + q.a) / 2};
+}
+
+}  // namespace
+
+bool RasterGeometry::fitsAsIs(const RenderVertex* vertices, std::size_t quadCount,
+                              const RasterLimits& limits) {
+    const double right = limits.target.width + kUncutReach;
+    const double bottom = limits.target.height + kUncutReach;
+    for (std::size_t quad = 0; quad < quadCount; ++quad) {
+        const ClipVertex corners[4] = {clipVertex(vertices[quad * 4]), clipVertex(vertices[quad * 4 + 1]),
+                                       clipVertex(vertices[quad * 4 + 2]),
+                                       clipVertex(vertices[quad * 4 + 3])};
+        const Extent extent = extentOf(corners, 4, limits.texture);
+        if (!extent.within(-kUncutReach, -kUncutReach, right, bottom) || extent.splitLevels() > 0)
+            return false;
+    }
+    return true;
+}
+
+void RasterGeometry::build(const RenderVertex* vertices, std::size_t quadCount, const RasterLimits& limits) {
+    vertices_.clear();
+    indices_.clear();
+    for (std::size_t quad = 0; quad < quadCount; ++quad)
+        addQuad(vertices + quad * 4, limits);
+}
+
+// A quad that fits goes as it is. Both triangles of one that does not split alike, so that the edge they
+// share is cut at the same points on both sides.
+void RasterGeometry::addQuad(const RenderVertex* corners, const RasterLimits& limits) {
+    if (fitsAsIs(corners, 1, limits)) {
+        for (const auto& triangle : kQuadTriangles)
+            addTriangle(clipVertex(corners[triangle[0]]), clipVertex(corners[triangle[1]]),
+                        clipVertex(corners[triangle[2]]));
+        return;
+    }
+    const ClipBox box{-kCutMargin, -kCutMargin, limits.target.width + kCutMargin,
+                      limits.target.height + kCutMargin};
+    const ClipPolygon parts[2] = {cutTriangle(corners, kQuadTriangles[0], box, limits.texture),
+                                  cutTriangle(corners, kQuadTriangles[1], box, limits.texture)};
+    const int levels = std::max(splitLevels(parts[0], limits.texture), splitLevels(parts[1], limits.texture));
+    if (levels > kMostSplitLevels)
+        return;
+    for (const ClipPolygon& part : parts) {
+        for (std::size_t corner = 2; corner < part.count; ++corner)
+            addSplit(part.corners[0], part.corners[corner - 1], part.corners[corner], levels);
+    }
+}
+
+void RasterGeometry::addSplit(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c, int levels) {
+    if (levels == 0) {
+        addTriangle(a, b, c);
+        return;
+    }
+    const ClipVertex ab = midpoint(a, b), bc = midpoint(b, c), ca = midpoint(c, a);
+    addSplit(a, ab, ca, levels - 1);
+    addSplit(ab, b, bc, levels - 1);
+    addSplit(ca, bc, c, levels - 1);
+    addSplit(ab, bc, ca, levels - 1);
+}
+
+void RasterGeometry::addTriangle(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c) {
+    for (const ClipVertex& corner : {a, b, c}) {
+        indices_.push_back(static_cast<int>(vertices_.size()));
+        vertices_.push_back(renderVertex(corner));
+    }
+}
+
+}  // namespace engine::backend
