@@ -36,6 +36,7 @@ class Brenvik_Phase1 : public engine::Layer {
     void onTouchesBegan(const engine::TouchList& touches) override;
     void onTouchesMoved(const engine::TouchList& touches) override;
     void onTouchesEnded(const engine::TouchList& touches) override;
+    void onTouchesCancelled(const engine::TouchList& touches) override;
     void onKeyBack() override;
 
     // --- Shell -------------------------------------------------------------------------------------------
@@ -393,4 +394,28 @@ class Brenvik_Phase1 : public engine::Layer {
     void Injury_Create_Arrow();
     void Hint_Arrow_Park();
     void Hint_Image_Show();
+
+    // Treatment by dragging: what a move does with the instrument in play, in the order the touch-moved
+    // handler runs them
+    void MouthPlate_Block();
+    void Shower_Block();
+    void Vaccume_Block();
+    void Tube_Block();
+    void Tube_Clean(int boil);
+    void Tissue_Block();
+    void Injection_Block();
+    void Cotton_Block();
+    void Plucker_Block();
+    void PluckerCotton_Block();
+
+    // The zoom handle under the finger, and the gift thumbnails
+    void JoyStick_Handle_Touch();
+    void JoyStick_Handle_Drag();
+    void JoyStick_Handle_Release();
+    void Gift_Thumbs_Touch();
+
+    // The next-step popup, built in parts
+    void NextView_Blocker_Create();
+    void NextView_Panel_Create();
+    void NextView_Spin_Out();
 };

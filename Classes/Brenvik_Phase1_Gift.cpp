@@ -9,3 +9,5 @@ void Brenvik_Phase1::BTN_GiftAction(engine::Ref*) {}
 void Brenvik_Phase1::BTN_CloseAction(engine::Ref*) {}
 
 void Brenvik_Phase1::Gift_View_Open_Tag() {}
+
+void Brenvik_Phase1::Gift_Thumbs_Touch() {}

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "Brenvik_Phase1.h"
+#include "DeviceLanguage.h"
 #include "ImagePlacement.h"
 #include "QelAction.h"
 #include "QelActionComposite.h"
@@ -9,7 +10,7 @@
 #include "QelImage.h"
 #include "QelParticle.h"
 #include "QelSound.h"
-#include "engine/app/application.h"
+#include "ReferenceSway.h"
 #include "engine/text/label.h"
 
 // The torch, the wounds, the tool panel's buttons, the parked instruments and the hints.
@@ -35,11 +36,6 @@ constexpr TorchWords kTorchWords[] = {
     {engine::LanguageType::Korean, "에", "오프"},  {engine::LanguageType::Japanese, "オン", "オフ"},
     {engine::LanguageType::Arabic, "على", "من"},   {engine::LanguageType::Hindi, "पर", "बंद"},
 };
-
-engine::LanguageType deviceLanguage() {
-    const engine::Application* application = engine::Application::shared();
-    return application ? application->getCurrentLanguage() : engine::LanguageType::English;
-}
 
 TorchWords torchWordsFor(engine::LanguageType language) {
     for (const TorchWords& words : kTorchWords) {
@@ -103,13 +99,6 @@ void addHintsOn(engine::Node* mouth, const char* image, QelImage* (&hints)[N], Q
         hints[i] = addHint(mouth, image, {});
         hints[i]->setPosition(wounds[i]->getPosition());
     }
-}
-
-// Sways for ever by `by` (reference units) and back, a way each `seconds` long.
-void sway(engine::Node* node, engine::Vec2 by, float seconds) {
-    const engine::Vec2 step = ReferenceCanvas::point(by.x, by.y);
-    node->runAction(QelRepeatForever::applyRepeatForever(QelSequence::applySequence(
-        QelMoveBy::applyMove(seconds, step.x, step.y), QelMoveBy::applyMove(seconds, -step.x, -step.y))));
 }
 
 void setWoundsVisible(Scene& scene, bool visible) {

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/app/application.h"
+#include "engine/app/language.h"
+
+// The language the device reports; English while no application runs.
+inline engine::LanguageType deviceLanguage() {
+    const engine::Application* application = engine::Application::shared();
+    return application ? application->getCurrentLanguage() : engine::LanguageType::English;
+}
