@@ -1,7 +1,7 @@
 #include "LanguageDecision.h"
 
+#include "DeviceLanguage.h"
 #include "StoredSettingsKeys.h"
-#include "engine/app/application.h"
 #include "engine/store/settings_store.h"
 
 namespace LanguageDecision {
@@ -40,10 +40,7 @@ int DecideLanguageID() {
     const engine::SettingsStore& store = engine::SettingsStore::shared();
     if (store.boolForKey(kIsLocalAppLanguageKey))
         return store.intForKey(kMyLanguageCodeKey);
-    const engine::Application* application = engine::Application::shared();
-    const engine::LanguageType device =
-        application ? application->getCurrentLanguage() : engine::LanguageType::English;
-    return LanguageIdForDevice(device);
+    return LanguageIdForDevice(deviceLanguage());
 }
 
 }  // namespace LanguageDecision
