@@ -42,9 +42,6 @@ constexpr float kWaterStep = 0.05f;
 constexpr float kWaterFullFrom = 0.95f;
 constexpr float kWaterEmptyAtOrBelow = 0.1f;
 
-// The drool's swell and wait, stopped by its tag when the tissue wipes it.
-constexpr int kDroolTag = 4501;
-
 // Any one touch of the set: the scene follows a single finger.
 Vec2 scenePoint(const engine::TouchList& touches) {
     Vec2 inView = touches.front()->getLocationInView();
@@ -88,11 +85,9 @@ void pointAtTorch(Scene& scene) {
 
 // With the tongue held down the patient drools: the drop swells, stretches twice and rests.
 void startDrool(QelImage* drool) {
-    engine::Action* swell = QelRepeatForever::applyRepeatForever(QelSequence::applySequence(
+    drool->applyAction(QelRepeatForever::applyRepeatForever(QelSequence::applySequence(
         scaleToRef(0.3f, 1, 1), scaleToRef(0.2f, 1, 1.6f), scaleToRef(0.2f, 1, 1), scaleToRef(0.2f, 1, 1.4f),
-        scaleToRef(0.2f, 1, 1), QelDelayTime::applyDelayTime(2)));
-    swell->setTag(kDroolTag);
-    drool->applyAction(swell);
+        scaleToRef(0.2f, 1, 1), QelDelayTime::applyDelayTime(2))));
 }
 
 void fillTongueWater(QelImage* water) {
@@ -303,7 +298,9 @@ void Brenvik_Phase1::Tissue_Block() {
         return;
     Tissue_Active = false;
     Tissue_Sound = QelSound::playEffect("tissue.mp3", true);
-    Lip_Water->stopActionByTag(kDroolTag);
+    // Its sway stops with the swelling: a move still running would carry the drool back from where the
+    // tissue's end parks it.
+    Lip_Water->stopAllActions();
     ReferenceCanvas::applyScale(Lip_Water, ReferenceCanvas::mean());
     Tissue_Tool->setPosition(inScene(*this, Lip_Water) + ReferenceCanvas::point(-40, 0));
     Tissue_Tool->applyAction(wipe(*this));

@@ -62,6 +62,28 @@ class InstrumentsStage : public SurgeryStage {
         tap(button);
         stepSeconds(kSettleSeconds);
     }
+
+    // --- Dragging ----------------------------------------------------------------------------------------
+    // Where the finger goes so that an instrument's working point, `offset` reference units from the
+    // finger, lands on the middle of `wound`.
+    static engine::Vec2 fingerFor(const engine::Node* wound, engine::Vec2 offset) {
+        return centreOf(wound) - reference(offset.x, offset.y);
+    }
+    // `moves` moves of the finger, each a frame, a point to one side of `point` and then the other.
+    void rub(engine::Vec2 point, int moves) {
+        for (int move = 0; move < moves; ++move)
+            touchMove(point + engine::Vec2(move % 2 == 0 ? -0.5f : 0.5f, 0));
+    }
+    // The plate taken from its button and dropped on its place in the mouth, the finger still down.
+    void dropPlate() {
+        touchDown(centreOf(surgery().MouthPlate_Item));
+        touchMove(centreOf(surgery().MouthPlate_Target));
+    }
 };
+
+// The working points' offsets from the finger, in reference units.
+constexpr engine::Vec2 kShowerReach = {25, 140};
+constexpr engine::Vec2 kVaccumeReach = {-30, 220};
+constexpr engine::Vec2 kTubeReach = {0, 110};
 
 }  // namespace game_testing

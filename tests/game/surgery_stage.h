@@ -145,6 +145,10 @@ class SurgeryStage : public testing::Test {
     void touchUp(engine::Vec2 scenePoint, int finger = 0) {
         inject(ViewType::TouchEnded, scenePoint, finger);
     }
+    // The system takes the finger away (a call, the notification shade).
+    void touchCancel(engine::Vec2 scenePoint, int finger = 0) {
+        inject(ViewType::TouchCancelled, scenePoint, finger);
+    }
     void tap(engine::Vec2 scenePoint, int finger = 0) {
         touchDown(scenePoint, finger);
         touchUp(scenePoint, finger);
