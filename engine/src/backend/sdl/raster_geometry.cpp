@@ -19,6 +19,8 @@ constexpr int kMostSplitLevels = 6;
 
 // A quad's two triangles, over its corners in the order top-left, bottom-left, top-right, bottom-right.
 constexpr int kQuadTriangles[2][3] = {{0, 1, 2}, {2, 1, 3}};
+// The same corners in order round the quad.
+constexpr int kQuadOutline[4] = {0, 1, 3, 2};
 
 // The box around some corners and their largest texel coordinate, and whether all of them are numbers.
 struct Extent {
@@ -91,19 +93,49 @@ ClipVertex midpoint(const ClipVertex& p, const ClipVertex& q) {
             (p.r + q.r) / 2, (p.g + q.g) / 2, (p.b + q.b) / 2, (p.a + q.a) / 2};
 }
 
+QuadOutline quadOutline(const RenderVertex* corners) {
+    QuadOutline outline;
+    for (std::size_t corner = 0; corner < outline.size(); ++corner)
+        outline[corner] = clipVertex(corners[kQuadOutline[corner]]);
+    return outline;
+}
+
+// Whether a quad is an upright rectangle whose texture runs across it: along its level sides only the
+// vertical texture coordinate changes, and along its upright sides only the horizontal one.
+bool turnedRectangle(const QuadOutline& outline) {
+    bool previousLevel = false;
+    for (std::size_t side = 0; side < 4; ++side) {
+        const ClipVertex& from = outline[side];
+        const ClipVertex& to = outline[(side + 1) % 4];
+        const bool level = from.y == to.y && from.x != to.x;
+        const bool upright = from.x == to.x && from.y != to.y;
+        if (!(level || upright) || (side > 0 && level == previousLevel))
+            return false;
+        const bool runsAcross = level ? from.u == to.u && from.v != to.v : from.v == to.v && from.u != to.u;
+        if (!runsAcross)
+            return false;
+        previousLevel = level;
+    }
+    return true;
+}
+
+bool withinReach(const Extent& extent, const RasterLimits& limits) {
+    return extent.within(-kUncutReach, -kUncutReach, limits.target.width + kUncutReach,
+                         limits.target.height + kUncutReach) &&
+           extent.splitLevels() == 0;
+}
+
 }  // namespace
 
 bool RasterGeometry::fitsAsIs(const RenderVertex* vertices, std::size_t quadCount,
                               const RasterLimits& limits) {
-    const double right = limits.target.width + kUncutReach;
-    const double bottom = limits.target.height + kUncutReach;
+    const bool textured = limits.texture.width > 0;
     for (std::size_t quad = 0; quad < quadCount; ++quad) {
-        const ClipVertex corners[4] = {clipVertex(vertices[quad * 4]), clipVertex(vertices[quad * 4 + 1]),
-                                       clipVertex(vertices[quad * 4 + 2]),
-                                       clipVertex(vertices[quad * 4 + 3])};
-        const Extent extent = extentOf(corners, 4, limits.texture);
-        if (!extent.within(-kUncutReach, -kUncutReach, right, bottom) || extent.splitLevels() > 0)
+        const QuadOutline outline = quadOutline(vertices + quad * 4);
+        if (!withinReach(extentOf(outline.data(), 4, limits.texture), limits) ||
+            (textured && turnedRectangle(outline))) {
             return false;
+        }
     }
     return true;
 }
@@ -118,7 +150,13 @@ void RasterGeometry::build(const RenderVertex* vertices, std::size_t quadCount, 
 // A quad that fits goes as it is. Both triangles of one that does not split alike, so that the edge they
 // share is cut at the same points on both sides.
 void RasterGeometry::addQuad(const RenderVertex* corners, const RasterLimits& limits) {
-    if (fitsAsIs(corners, 1, limits)) {
+    const bool textured = limits.texture.width > 0;
+    const QuadOutline outline = quadOutline(corners);
+    if (withinReach(extentOf(outline.data(), 4, limits.texture), limits)) {
+        if (textured && turnedRectangle(outline)) {
+            addAroundCentre(outline);
+            return;
+        }
         for (const auto& triangle : kQuadTriangles)
             addTriangle(clipVertex(corners[triangle[0]]), clipVertex(corners[triangle[1]]),
                         clipVertex(corners[triangle[2]]));
@@ -135,6 +173,13 @@ void RasterGeometry::addQuad(const RenderVertex* corners, const RasterLimits& li
         for (std::size_t corner = 2; corner < part.count; ++corner)
             addSplit(part.corners[0], part.corners[corner - 1], part.corners[corner], levels);
     }
+}
+
+// The centre is where the rectangle's diagonals cross, every attribute there their mean.
+void RasterGeometry::addAroundCentre(const QuadOutline& corners) {
+    const ClipVertex centre = midpoint(midpoint(corners[0], corners[2]), midpoint(corners[1], corners[3]));
+    for (std::size_t corner = 0; corner < 4; ++corner)
+        addTriangle(centre, corners[corner], corners[(corner + 1) % 4]);
 }
 
 void RasterGeometry::addSplit(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c, int levels) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -8,6 +9,9 @@
 #include "engine/render/render_queue.h"
 
 namespace engine::backend {
+
+// A quad's corners in order round it.
+using QuadOutline = std::array<ClipVertex, 4>;
 
 // What one geometry call draws into and with, in pixels: the target, and the texture (zero for a plain
 // colour).
@@ -22,6 +26,11 @@ struct RasterLimits {
 // corners far off the target overflow it sooner, and a corner that is not a number has no pixel at all.
 // This hands it triangles within its reach that draw the same pixels on the target: cut to the target and
 // a small margin, then split in four along their midpoints until each is small enough.
+//
+// The same renderer draws two triangles that make an upright rectangle as one scaled copy of the texture.
+// When the texture runs across the rectangle (a quad turned a quarter) and the triangles meet along the
+// diagonal from its top-left corner to its bottom-right one, it draws the texture as if it ran along. Such
+// a quad goes as four triangles round its centre, which it cannot take for a rectangle.
 class RasterGeometry {
   public:
     // True when the quads can go to the rasteriser as they are, as nearly all do.
@@ -36,6 +45,7 @@ class RasterGeometry {
 
   private:
     void addQuad(const RenderVertex* corners, const RasterLimits& limits);
+    void addAroundCentre(const QuadOutline& corners);
     void addSplit(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c, int levels);
     void addTriangle(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c);
 
