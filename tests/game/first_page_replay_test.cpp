@@ -1,0 +1,265 @@
+// The surgery scene's first page as a player takes it, from launch to page 1: the real brenvik program
+// plays tests/replays/first_page.replay headless, and its trace and scene tree tell what happened.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+#include "json_reader.h"
+#include "scratch_folder.h"
+
+namespace {
+
+using testing_support::JsonValue;
+using Strings = std::vector<std::string>;
+using NodeTest = std::function<bool(const JsonValue&)>;
+
+constexpr double kFrame = 1.0 / 60;
+// The design space is 320 by 480 points, the reference canvas 768 by 1024.
+constexpr double kScaleX = 320.0 / 768;
+constexpr double kScaleY = 480.0 / 1024;
+constexpr double kMeanScale = (kScaleX + kScaleY) / 2;
+
+std::filesystem::path replayFile() {
+    const char* source = std::getenv("BRENVIK_SOURCE_DIR");
+    return std::filesystem::path(source ? source : "") / "tests" / "replays" / "first_page.replay";
+}
+
+// What one headless run left: its trace and the scene's tree at its end.
+struct Playthrough {
+    std::vector<JsonValue> trace;
+    JsonValue tree;
+};
+
+// The replay played headless, to its end or for `frames` frames only.
+Playthrough play(std::optional<int> frames = std::nullopt) {
+    testing_support::ScratchFolder folder;
+    std::vector<std::string> arguments = {BRENVIK_LAUNCHER, "--headless",
+                                          "--lang",         "en",
+                                          "--data-dir",     (folder / "data").string(),
+                                          "--replay",       replayFile().string(),
+                                          "--trace",        (folder / "trace.jsonl").string(),
+                                          "--dump-tree",    (folder / "tree.json").string()};
+    if (frames) {
+        arguments.push_back("--frames");
+        arguments.push_back(std::to_string(*frames));
+    }
+    const testing_support::ChildOutcome outcome =
+        testing_support::runChild(arguments, testing_support::environmentWith({}));
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.standardError;
+    return {testing_support::readJsonLines(folder / "trace.jsonl"),
+            testing_support::readJsonFile(folder / "tree.json")};
+}
+
+void collect(const JsonValue& node, const NodeTest& wanted, std::vector<const JsonValue*>& found) {
+    if (wanted(node))
+        found.push_back(&node);
+    for (const JsonValue& child : node["children"].items)
+        collect(child, wanted, found);
+}
+
+// The tree's nodes that pass `wanted`, in drawing order of their creation.
+std::vector<const JsonValue*> nodesWhere(const JsonValue& tree, const NodeTest& wanted) {
+    std::vector<const JsonValue*> found;
+    collect(tree, wanted, found);
+    return found;
+}
+
+NodeTest showing(const std::string& image) {
+    return [image](const JsonValue& node) { return node["image"].string == image; };
+}
+NodeTest bursting(const std::string& plist) {
+    return [plist](const JsonValue& node) { return node["plist"].string == plist; };
+}
+// A button of a menu, known by the picture it shows.
+NodeTest buttonShowing(const std::string& image) {
+    return [image](const JsonValue& node) {
+        return node["kind"].string == "menu item" && !node["children"].items.empty() &&
+               node["children"][0]["image"].string == image;
+    };
+}
+
+// The one node that passes `wanted`; a failure and an empty node when there is not exactly one.
+const JsonValue& theNode(const JsonValue& tree, const NodeTest& wanted, const std::string& what) {
+    static const JsonValue none;
+    const std::vector<const JsonValue*> found = nodesWhere(tree, wanted);
+    EXPECT_EQ(found.size(), 1u) << what;
+    return found.size() == 1 ? *found.front() : none;
+}
+
+double x(const JsonValue& node) {
+    return node["position"][0].number;
+}
+double y(const JsonValue& node) {
+    return node["position"][1].number;
+}
+double scaleX(const JsonValue& node) {
+    return node["scale"][0].number;
+}
+double scaleY(const JsonValue& node) {
+    return node["scale"][1].number;
+}
+
+void expectAt(const JsonValue& node, double atX, double atY, double tolerance) {
+    EXPECT_NEAR(x(node), atX, tolerance);
+    EXPECT_NEAR(y(node), atY, tolerance);
+}
+
+class FirstPageReplay : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        ASSERT_TRUE(std::filesystem::exists(replayFile()))
+            << replayFile() << " not found: ctest sets BRENVIK_SOURCE_DIR to the sources";
+        whole_ = play();
+    }
+    static void TearDownTestSuite() { whole_.reset(); }
+    void SetUp() override { ASSERT_TRUE(whole_) << "the replay did not run"; }
+
+    static const Playthrough& whole() { return *whole_; }
+
+    static std::vector<const JsonValue*> effects(const std::string& op) {
+        std::vector<const JsonValue*> found;
+        for (const JsonValue& line : whole().trace) {
+            if (line["ev"].string == "effect" && line["op"].string == op)
+                found.push_back(&line);
+        }
+        return found;
+    }
+    static Strings effectsPlayed() {
+        Strings files;
+        for (const JsonValue* play : effects("play"))
+            files.push_back((*play)["file"].string);
+        return files;
+    }
+    // When the effect was last played.
+    static double lastPlayed(const std::string& file) {
+        double time = -1;
+        for (const JsonValue* play : effects("play")) {
+            if ((*play)["file"].string == file)
+                time = (*play)["t"].number;
+        }
+        return time;
+    }
+    // The first frame whose time is `seconds` or later, counted from one.
+    static int framesTo(double seconds) { return static_cast<int>(std::ceil(seconds / kFrame)) + 1; }
+
+  private:
+    static inline std::optional<Playthrough> whole_;
+};
+
+TEST_F(FirstPageReplay, TheVoiceLinesAndBurstsComeInTheOrderOfTheTreatment) {
+    const Strings expected = {
+        "hey doctor can you help me plz.mp3",
+        // the plate, and the torch
+        "next step button.mp3", "tongue press.mp3", "light on.mp3", "you can see germs.mp3",
+        // the shower: the mouthwash line on the 11th move, the burst when the dirt has gone
+        "next step button.mp3", "water clean.mp3", "oh mouthwash.mp3", "Partical.mp3",
+        // the vacuum, finishing because the shower has
+        "next step button.mp3", "water vacuum.mp3", "feel good.mp3", "Partical.mp3",
+        // the tube: a sound a boil, the voice line with the third
+        "next step button.mp3", "boil remover.mp3", "boil remover.mp3", "boil remover.mp3",
+        "i am feeling much better.mp3", "Partical.mp3",
+        // the tissue's wipe, its burst; then the popup's next button turns the page
+        "next step button.mp3", "tissue.mp3", "Partical.mp3", "other button.mp3"};
+    EXPECT_EQ(effectsPlayed(), expected);
+}
+
+TEST_F(FirstPageReplay, EveryLoopingSoundStopsWithItsInstrument) {
+    int loops = 0;
+    for (const JsonValue* play : effects("play")) {
+        if (!(*play)["loop"].boolean)
+            continue;
+        ++loops;
+        const auto stops = effects("stop");
+        EXPECT_TRUE(std::any_of(stops.begin(), stops.end(), [&](const JsonValue* stop) {
+            return (*stop)["id"].number == (*play)["id"].number && (*stop)["t"].number > (*play)["t"].number;
+        })) << (*play)["file"].string;
+    }
+    EXPECT_EQ(loops, 3) << "the water, the vacuum and the tissue";
+}
+
+TEST_F(FirstPageReplay, EachWoundIsLeftTreated) {
+    const JsonValue& tree = whole().tree;
+    EXPECT_EQ(theNode(tree, showing("Mouth_Dust.png"), "the dirt")["opacity"].number, 0);
+    EXPECT_EQ(scaleX(theNode(tree, showing("Touge_Water1.png"), "the tongue water")), 0);
+    const std::vector<const JsonValue*> boils = nodesWhere(tree, showing("Tube_Injury.png"));
+    ASSERT_EQ(boils.size(), 3u);
+    for (const JsonValue* boil : boils)
+        EXPECT_EQ((*boil)["opacity"].number, 0) << "a boil at " << x(*boil) << ", " << y(*boil);
+    const JsonValue& drool = theNode(tree, showing("Lip_Water1.png"), "the drool");
+    EXPECT_EQ(scaleX(drool), 0);
+    expectAt(drool, 10000, 10000, 0.01);
+    EXPECT_TRUE(theNode(tree, showing("Mouth_Pad2.png"), "the placed plate")["visible"].boolean);
+
+    // A burst where each instrument finished, and the tube's spray on each boil.
+    const std::vector<const JsonValue*> bursts = nodesWhere(tree, bursting("Tool_Complete.plist"));
+    ASSERT_EQ(bursts.size(), 4u);
+    const JsonValue& dirt = theNode(tree, showing("Mouth_Dust.png"), "the dirt");
+    expectAt(*bursts[0], x(dirt), y(dirt), 2);
+    const JsonValue& water = theNode(tree, showing("Touge_Water1.png"), "the tongue water");
+    expectAt(*bursts[1], x(water), y(water), 3);
+    expectAt(*bursts[2], x(water), y(water), 3);
+    expectAt(*bursts[3], 397 * kScaleX, 420 * kScaleY, 3);
+    const std::vector<const JsonValue*> sprays = nodesWhere(tree, bursting("tube_particle.plist"));
+    ASSERT_EQ(sprays.size(), 3u);
+    for (const JsonValue* boil : boils) {
+        EXPECT_TRUE(std::any_of(sprays.begin(), sprays.end(),
+                                [&](const JsonValue* spray) {
+                                    return std::abs(x(*spray) - x(*boil)) < 2 &&
+                                           std::abs(y(*spray) - y(*boil)) < 2;
+                                }))
+            << "no spray on the boil at " << x(*boil) << ", " << y(*boil);
+    }
+}
+
+TEST_F(FirstPageReplay, ThePopupSpinsInHalfASecondAfterTheWipeAndItsNextButtonTurnsToPageOne) {
+    // The tissue's burst comes at the end of its wipe; the popup spins in for half a second after
+    // another half.
+    const double wiped = lastPlayed("Partical.mp3");
+    const double pageTurned = lastPlayed("other button.mp3");
+    ASSERT_GT(wiped, 0);
+    ASSERT_GT(pageTurned, wiped + 1.1) << "the replay presses next once the popup is in";
+
+    const JsonValue waiting = play(framesTo(wiped + 0.45)).tree;
+    EXPECT_EQ(scaleX(theNode(waiting, showing("Next_View_PopUp.png"), "the popup")), 0);
+    EXPECT_EQ(scaleX(theNode(waiting, buttonShowing("Trancperent.png"), "the blocker")), 0);
+
+    const JsonValue shown = play(framesTo(wiped + 1.05)).tree;
+    const JsonValue& panel = theNode(shown, showing("Next_View_PopUp.png"), "the popup");
+    EXPECT_NEAR(scaleX(panel), kMeanScale, 1e-4);
+    EXPECT_NEAR(panel["rotation"].number, -720, 1e-3);
+    expectAt(panel, 160, 240, 0.01);
+    const JsonValue& blocker = theNode(shown, buttonShowing("Trancperent.png"), "the blocker");
+    EXPECT_NEAR(scaleX(blocker), 1.2 * kScaleX, 1e-4);
+    EXPECT_NEAR(scaleY(blocker), 1.2 * kScaleY, 1e-4);
+    const auto labels =
+        nodesWhere(panel, [](const JsonValue& node) { return node["text"].string == "Next Step"; });
+    EXPECT_EQ(labels.size(), 2u);
+
+    // At the end: spun out again, the blocker down, and the second page's instruments in the panel.
+    const JsonValue& tree = whole().tree;
+    const JsonValue& gone = theNode(tree, showing("Next_View_PopUp.png"), "the popup");
+    EXPECT_EQ(scaleX(gone), 0);
+    EXPECT_NEAR(gone["rotation"].number, -1440, 1e-3);
+    EXPECT_EQ(scaleX(theNode(tree, buttonShowing("Trancperent.png"), "the blocker")), 0);
+    for (const char* button :
+         {"BTN_Injection.png", "BTN_Cotton.png", "BTN_Plucker.png", "BTN_PluckerCotton.png"})
+        EXPECT_NEAR(scaleX(theNode(tree, buttonShowing(button), button)), kMeanScale, 1e-4) << button;
+    for (const char* button : {"BTN_Shower.png", "BTN_Tube.png", "BTN_Vaccume.png", "BTN_Tissue.png"})
+        EXPECT_EQ(scaleX(theNode(tree, buttonShowing(button), button)), 0) << button;
+
+    // Still the same visit of the surgery scene.
+    const auto scenes = std::count_if(whole().trace.begin(), whole().trace.end(),
+                                      [](const JsonValue& line) { return line["ev"].string == "scene"; });
+    EXPECT_EQ(scenes, 1);
+}
+
+}  // namespace
