@@ -94,6 +94,29 @@ TEST_F(MenuTouches, MovingOffUnselectsAndMovingBackSelectsAgain) {
     EXPECT_EQ(presses_.senders.size(), 1u);
 }
 
+TEST_F(MenuTouches, WithoutAMoveInBetweenTheEndPointAloneDecides) {
+    struct Release {
+        const char* title;
+        Vec2 at;
+        bool fires;
+    };
+    const std::vector<Release> releases = {
+        {"on the item", kCentre + Vec2(-25, 15), true},
+        {"just beside it", kCentre + Vec2(31, 0), false},
+        {"far off it", kOffItem, false},
+    };
+    Menu* menu = addMenu(scene_.get());
+    for (const Release& r : releases) {
+        SCOPED_TRACE(r.title);
+        presses_.senders.clear();
+        finger_.press(kCentre);
+        finger_.release(r.at);
+        EXPECT_EQ(presses_.senders.size(), r.fires ? 1u : 0u);
+        EXPECT_FALSE(item_->isSelected());
+        EXPECT_EQ(menu->getState(), MenuState::Waiting);
+    }
+}
+
 TEST_F(MenuTouches, ATouchBesideEveryItemGoesOnToTheScene) {
     addMenu(scene_.get());
     finger_.tap(kOffItem);

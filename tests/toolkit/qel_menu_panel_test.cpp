@@ -20,7 +20,18 @@ TEST_F(QelMenuPanelTest, FiresWhenTheTouchEndsOverTheItemOnly) {
     touchDown({100, 300});
     touchMove({250, 100});
     touchUp({250, 100});
-    EXPECT_EQ(layer_->events.size(), 5u) << "released off the item: nothing fires";
+    EXPECT_EQ(layer_->events.size(), 5u) << "moved off the item and released there: nothing fires";
+
+    touchDown({100, 300});
+    touchUp({250, 100});
+    EXPECT_EQ(layer_->events, (Events{"layer began", "fired 1", "layer ended", "layer began", "layer ended",
+                                      "layer began", "layer ended"}))
+        << "released off the item without a move: nothing fires";
+
+    touchDown({100, 300});
+    touchUp({110, 305});
+    EXPECT_EQ(layer_->events.back(), "layer ended");
+    EXPECT_EQ(layer_->events.end()[-2], "fired 1") << "released on the item without a move";
 }
 
 }  // namespace

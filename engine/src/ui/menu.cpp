@@ -149,8 +149,10 @@ void Menu::followTouch(const Touch* touch) {
         item->selected();
 }
 
-void Menu::onTouchEnded(Touch*) {
+void Menu::onTouchEnded(Touch* touch) {
     ENGINE_ASSERT(state_ == MenuState::TrackingTouch, "[Menu ccTouchEnded] -- invalid state");
+    // The end may come without a move from where the touch last was: where it ends decides.
+    followTouch(touch);
     if (const RefPtr<MenuItem> item = getSelectedItem()) {
         item->unselected();
         item->activate();
