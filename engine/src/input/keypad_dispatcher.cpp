@@ -4,6 +4,8 @@
 
 #include "engine/app/director.h"
 #include "engine/base/log.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 
 namespace engine {
 
@@ -43,12 +45,30 @@ bool KeypadDispatcher::dispatchMenu() {
 }
 
 bool KeypadDispatcher::dispatchTo(void (KeypadDelegate::*key)()) {
-    if (handlers_.empty())
+    const Director& director = Director::shared();
+    if (director.isInTransition())
         return false;
-    // A copy: the handler may unregister itself, or leave with its scene, while it runs.
-    const Handler newest = handlers_.back();
-    (newest.delegate->*key)();
-    return true;
+    // A copy, which keeps every handler alive while the ones before it run.
+    const std::vector<Handler> handlers = handlers_;
+    bool heard = false;
+    for (auto handler = handlers.rbegin(); handler != handlers.rend(); ++handler) {
+        if (director.isSceneChangePending())
+            break;
+        if (!hasDelegate(handler->owner.get()) || !isInRunningScene(handler->owner.get()))
+            continue;
+        (handler->delegate->*key)();
+        heard = true;
+    }
+    return heard;
+}
+
+bool KeypadDispatcher::isInRunningScene(const Ref* owner) {
+    const auto* node = dynamic_cast<const Node*>(owner);
+    if (!node)
+        return false;
+    while (node->getParent())
+        node = node->getParent();
+    return node == Director::shared().getRunningScene();
 }
 
 void KeypadDispatcher::handleViewEvent(const ViewEvent& event) {

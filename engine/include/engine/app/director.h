@@ -85,6 +85,9 @@ class Director {
     std::size_t sceneCount() const { return scenes_.size(); }
     // While a transition runs no touch is dispatched.
     bool isInTransition() const;
+    // Whether a replace, push or pop asked for (through a transition or not) has yet to take effect, or the
+    // director is to end, as it does when the last scene is popped: the running scene is on its way out.
+    bool isSceneChangePending() const { return nextScene_ || ending_; }
     bool isSendCleanupToScene() const { return sendCleanupToScene_; }
     // Hear every run, replace, push and pop the game asks for (a transition handing over to its incoming
     // scene is not one).

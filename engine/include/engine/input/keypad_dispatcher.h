@@ -8,9 +8,13 @@
 
 namespace engine {
 
-// Hands the device's back and menu keys to the most recently registered handler, and to that one only:
-// the newest layer is the one on top, and its answer (closing a pop-up, leaving the scene) is the whole
-// answer, so layers further down, which may be leaving with their scene, never hear it.
+// Hands the device's back and menu keys to the registered layers of the running scene, the most recently
+// registered first. Once a handler has asked the director for another scene (a replace, push or pop, with
+// or without a transition) the key goes no further, so no layer of the scene that is leaving hears it.
+// While a transition runs no key is handed to anyone, as no touch is.
+//
+// The handlers are those registered when the key came: one registered meanwhile hears the next key, one
+// unregistered meanwhile is not called and stays alive until the dispatch returns.
 class KeypadDispatcher {
   public:
     static KeypadDispatcher& shared();
@@ -19,7 +23,7 @@ class KeypadDispatcher {
     void removeDelegate(const Ref* owner);
     bool hasDelegate(const Ref* owner) const;
 
-    // False when no handler is registered.
+    // Whether any handler heard the key.
     bool dispatchBack();
     bool dispatchMenu();
 
@@ -32,6 +36,7 @@ class KeypadDispatcher {
     KeypadDispatcher();
     void handleViewEvent(const ViewEvent& event);
     bool dispatchTo(void (KeypadDelegate::*key)());
+    static bool isInRunningScene(const Ref* owner);
 
     std::vector<Handler> handlers_;  // oldest first
 };
