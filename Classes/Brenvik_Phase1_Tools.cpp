@@ -1,4 +1,5 @@
 #include "Brenvik_Phase1.h"
+#include "NodeSpaces.h"
 #include "QelAction.h"
 #include "QelActionComposite.h"
 #include "QelBeganMenu.h"
@@ -411,7 +412,7 @@ void Brenvik_Phase1::Tissue_after_Tag() {
     QelSound::stopEffect(Tissue_Sound);
     if (!Tissue_Done) {
         Tissue_Done = true;
-        Partical_method(Lip_Water->getPosition());
+        Partical_method(NodeSpaces::positionIn(Lip_Water, this));
         if (firstPageDone(*this) && !NextView_Shown_1) {
             NextView_Shown_1 = true;
             popupAfter(*this, 0.5f);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "NodeSpaces.h"
 #include "QelButton.h"
 #include "engine/particles/particle_system.h"
 #include "surgery_instruments_stage.h"
@@ -323,7 +324,8 @@ TEST_F(NextStepPopup, TheTissueFinishingThePageOpensIt0_5SecondsAfterItsWipe) {
     EXPECT_FALSE(scene.NextView_Shown_1);
     clearRecords();
 
-    const Vec2 drool = scene.Lip_Water->getPosition();
+    // The drool hangs in the breathing mouth; the burst comes up over it in the scene.
+    const Vec2 drool = NodeSpaces::positionIn(scene.Lip_Water, &scene);
     scene.Tissue_after_Tag();
     EXPECT_TRUE(scene.Tissue_Done);
     EXPECT_TRUE(scene.NextView_Shown_1);
