@@ -145,6 +145,13 @@ class OffscreenTarget {
         EXPECT_TRUE(target_) << error;
     }
 
+    // Draws one white quad.
+    Image draw(Texture2D* texture, const Corners& at) {
+        std::vector<RenderVertex> vertices;
+        addQuad(vertices, at);
+        return draw(texture, vertices);
+    }
+
     // Clears the target, draws the quads of `vertices` in one call, and reads the picture back.
     Image draw(Texture2D* texture, const std::vector<RenderVertex>& vertices) {
         engine::RenderQueue nothing;
@@ -279,16 +286,11 @@ TEST(HugeQuads, QuadsWhollyOffTheTargetDrawNothing) {
 TEST(HugeQuads, APartlyHugeQuadShowsWhatItsPartOnTheTargetShows) {
     OffscreenTarget target(64, 64);
     RefPtr<Texture2D> texture = rowTexture();
-    std::vector<RenderVertex> sane;
-    addQuad(sane, rectangle(0, 8, 64, 56));
-    const Image expected = target.draw(texture.get(), sane);
+    const Image expected = target.draw(texture.get(), rectangle(0, 8, 64, 56));
     const int texelSpan = texelSpanOf(48, kRowTexels);
     for (const Corners& huge :
-         {rectangle(-1e8f, 8, 1e8f, 56), rectangle(-564654592, 8, 64, 56), rectangle(0, 8, 3e38f, 56)}) {
-        std::vector<RenderVertex> vertices;
-        addQuad(vertices, huge);
-        expectSamePicture(target.draw(texture.get(), vertices), expected, texelSpan);
-    }
+         {rectangle(-1e8f, 8, 1e8f, 56), rectangle(-564654592, 8, 64, 56), rectangle(0, 8, 3e38f, 56)})
+        expectSamePicture(target.draw(texture.get(), huge), expected, texelSpan);
 }
 
 // A float holds a corner 2e8 pixels out only to 16 pixels, so a bar that long is not quite the short bar

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -119,6 +121,45 @@ TEST_F(LauncherProgram, AReplayDrivesTheWindowToItsEnd) {
     const std::string recorded = read("recorded.txt");
     EXPECT_NE(recorded.find("\n0 back\n"), std::string::npos) << recorded;
     EXPECT_NE(recorded.find(" end\n"), std::string::npos) << recorded;
+}
+
+// Whether a raw recording of 16-bit samples holds anything but silence.
+bool holdsSound(const std::string& recording) {
+    std::ifstream in(recording, std::ios::binary);
+    for (std::int16_t sample = 0; in.read(reinterpret_cast<char*>(&sample), sizeof sample);) {
+        if (sample != 0)
+            return true;
+    }
+    return false;
+}
+
+// Headless, nobody has to name drivers: the game's sound goes through the real mixer onto the dummy audio
+// driver, with no probing for a sound card that is not there. A driver the environment names is kept:
+// SDL's disk driver records what was played, the greeting the surgery scene starts with.
+TEST_F(LauncherProgram, HeadlessTheSoundPlaysOnTheDummyDriverUnlessTheEnvironmentNamesOne) {
+    for (const std::string driver : {"", "disk"}) {
+        SCOPED_TRACE(driver.empty() ? "no driver named" : driver);
+        const std::string recording = path(driver + "played.raw");
+        const ChildOutcome outcome =
+            brenvik({"--headless", "--frames", "10", "--screenshot", path(driver + "shot.png")},
+                    {{"SDL_AUDIODRIVER", driver},
+                     {"SDL_VIDEODRIVER", ""},
+                     {"DISPLAY", ""},
+                     {"WAYLAND_DISPLAY", ""},
+                     {"SDL_DISKAUDIOFILE", recording},
+                     {"SDL_DISKAUDIODELAY", "0"}});
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.standardError;
+        for (const char* complaint : {"no sound device", "ALSA", "cannot play"})
+            EXPECT_EQ(outcome.standardError.find(complaint), std::string::npos) << outcome.standardError;
+        EXPECT_TRUE(exists(driver + "shot.png"));
+        if (driver.empty()) {
+            EXPECT_NE(outcome.standardError.find("audio: sound device opened (dummy driver)"),
+                      std::string::npos)
+                << outcome.standardError;
+        } else {
+            EXPECT_TRUE(holdsSound(recording));
+        }
+    }
 }
 
 TEST_F(LauncherProgram, AnOutputThatCannotBeWrittenStopsTheRun) {

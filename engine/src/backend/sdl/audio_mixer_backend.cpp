@@ -91,6 +91,13 @@ void reportMissingDecoders(int loaded) {
         log("audio: no Ogg Vorbis decoder: %s", Mix_GetError());
 }
 
+// Says which driver SDL took when the environment named none: the sound card's, or the dummy one a
+// headless run asks for. Whoever names one knows it already.
+void reportDriverTaken() {
+    if (!SDL_getenv("SDL_AUDIODRIVER"))
+        log("audio: sound device opened (%s driver)", SDL_GetCurrentAudioDriver());
+}
+
 }  // namespace
 
 std::unique_ptr<AudioBackend> openMixerBackend(int channels, std::string& error) {
@@ -106,6 +113,7 @@ std::unique_ptr<AudioBackend> openMixerBackend(int channels, std::string& error)
         return nullptr;
     }
     Mix_AllocateChannels(channels);
+    reportDriverTaken();
     return std::make_unique<MixerBackend>();
 }
 

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "backend/sdl/headless_drivers.h"
 #include "backend/sdl/input_events.h"
 #include "backend/sdl/raster_geometry.h"
 #include "backend/video.h"
@@ -55,6 +56,8 @@ class SdlRenderTarget final : public RenderTarget {
     bool open(const TargetOptions& options, std::string& error) {
         const int width = static_cast<int>(options.pixelSize.width);
         const int height = static_cast<int>(options.pixelSize.height);
+        if (options.headless)
+            preferHeadlessDrivers();
         if (options.headless ? !openSurface(width, height, error)
                              : !openWindow(width, height, options.title, error)) {
             return false;
