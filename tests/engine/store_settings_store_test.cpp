@@ -1,8 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <fstream>
 #include <iterator>
@@ -36,6 +39,17 @@ std::string randomBytes(std::size_t count, unsigned seed) {
     for (char& byte : bytes)
         byte = static_cast<char>(generator());
     return bytes;
+}
+
+// The names in `folder` other than the settings file itself, sorted.
+std::vector<std::string> namesBesideTheFile(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename() != SettingsStore::kFileName)
+            names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 class SettingsStoreTest : public testing::Test {
@@ -276,7 +290,46 @@ TEST_F(SettingsStoreTest, AKillInTheMiddleOfFlushingLeavesTheOldOrTheNewFile) {
             ASSERT_EQ(after.intForKey("key" + std::to_string(key)), generation) << "round " << round;
         }
         lastSeen = generation;
+        EXPECT_EQ(namesBesideTheFile(folder_.path()), std::vector<std::string>{})
+            << "round " << round << ": reading the file again removes what a killed flush left";
     }
+}
+
+TEST_F(SettingsStoreTest, OnlyTheTemporaryFilesOfAFlushThatDiedAreRemoved) {
+    const std::vector<std::string> leftovers = {"settings.xml.a1B2c3", "settings.xml.ZZZZZZ"};
+    const std::vector<std::string> others = {
+        "settings.xml.bak",    "settings.xml.abc12",  "settings.xml.abcdefg", "settings.xml.ab-def",
+        "settings.xml.ab.def", "settings.xmlXabcdef", "other.xml.abcdef",     "settings.xml.abcdef.tmp",
+        "settings.xml.held00", "settings.xml.folder"};
+    const auto lay = [&] {
+        for (const std::string& name : leftovers)
+            writeBytes(folder_ / name, "<settings");
+        for (const std::string& name : others) {
+            if (name.ends_with("folder")) {
+                std::filesystem::create_directory(folder_ / name);
+            } else {
+                writeBytes(folder_ / name, "kept");
+            }
+        }
+    };
+    // A flush under way in another process holds a lock on its temporary file.
+    writeBytes(folder_ / "settings.xml.held00", "");
+    const int held = open((folder_ / "settings.xml.held00").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+
+    std::vector<std::string> kept = others;
+    std::sort(kept.begin(), kept.end());
+    lay();
+    CapturedLog log;
+    SettingsStore store(file_);
+    EXPECT_EQ(namesBesideTheFile(folder_.path()), kept) << "after the load";
+    EXPECT_EQ(log.countContaining("removed 2 temporary file(s)"), 1);
+    lay();
+    store.setInt("MyLanguageCode", 2);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(namesBesideTheFile(folder_.path()), kept) << "after the flush";
+    close(held);
 }
 
 }  // namespace

@@ -12,4 +12,9 @@ namespace engine::store {
 // the old file is then untouched.
 bool replaceFileAtomically(const std::filesystem::path& file, std::string_view bytes, std::string& error);
 
+// Removes the temporary files that replacements of `file` left behind when their process died before the
+// rename, and returns how many. Only files named as replaceFileAtomically names them are touched, and none
+// that a replacement under way (in any process) still holds.
+int removeLeftoverTemporaries(const std::filesystem::path& file);
+
 }  // namespace engine::store

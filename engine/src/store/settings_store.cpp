@@ -22,7 +22,14 @@ void SettingsStore::removeListener(int id) {
     listeners().remove(id);
 }
 
+void SettingsStore::removeLeftovers() const {
+    if (const int removed = store::removeLeftoverTemporaries(file_); removed > 0)
+        log("settings: removed %d temporary file(s) that an interrupted flush of %s left", removed,
+            file_.c_str());
+}
+
 SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)) {
+    removeLeftovers();
     store::SettingsFileContent content = store::readSettingsFile(file_);
     loadResult_ = content.result;
     values_ = std::move(content.values);
@@ -66,6 +73,7 @@ void SettingsStore::set(const std::string& key, SettingValue value) {
 
 bool SettingsStore::flush() {
     listeners().notify(StoreEvent{StoreOp::Flush, {}, {}});
+    removeLeftovers();
     std::string error;
     if (!store::replaceFileAtomically(file_, store::settingsDocument(values_), error)) {
         log("settings: cannot write %s: %s", file_.c_str(), error.c_str());

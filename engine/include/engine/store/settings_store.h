@@ -10,7 +10,8 @@ namespace engine {
 
 // The game's stored settings: booleans and integers by key, kept in a file in the player's data folder.
 // Reads and sets work in memory; flush writes the file. A flush replaces the file in one step, so a crash
-// or a kill at any moment leaves either the old file or the new one. A file that cannot be read is logged
+// or a kill at any moment leaves either the old file or the new one, and the temporary file such a flush
+// leaves beside it is removed when the store next reads or flushes. A file that cannot be read is logged
 // and read as empty, and stays on disk untouched until the next flush replaces it. Main thread only.
 //
 // The file, "settings.xml":
@@ -55,6 +56,8 @@ class SettingsStore {
 
   private:
     void set(const std::string& key, SettingValue value);
+    // The temporary files of flushes that a crash or a kill cut short.
+    void removeLeftovers() const;
 
     std::filesystem::path file_;
     std::map<std::string, SettingValue> values_;
