@@ -108,6 +108,23 @@ TEST(RenderQueue, SpriteQuadCoversItsTransformedContent) {
         EXPECT_EQ(frame.vertex(0, corner).texCoord, texCoords[corner]);
 }
 
+// A sprite visited by itself, not through its parent's visit, draws the same quads.
+TEST(RenderQueue, SpriteAtTheRootDrawsItselfAndItsChildren) {
+    RefPtr<Sprite> sprite = Sprite::createWithTexture(texture(8, 4));
+    sprite->setPosition(40, 30);
+    sprite->setRotation(30);
+    sprite->setScale(1.5f, 2);
+    const Frame alone(*sprite);
+    ASSERT_EQ(alone.queue.quadCount(), 1u);
+    expectQuadOver(alone, 0, *sprite);
+
+    Sprite* child = addSprite(sprite.get(), texture(), {2, 3});
+    const Frame withChild(*sprite);
+    ASSERT_EQ(withChild.queue.quadCount(), 2u);
+    expectQuadOver(withChild, 0, *sprite);
+    expectQuadOver(withChild, 1, *child);
+}
+
 TEST(RenderQueue, EveryTransformSetterShowsOnTheNextFrame) {
     RefPtr<Node> root = Node::create();
     Sprite* sprite = addSprite(root.get(), texture(), {40, 40});

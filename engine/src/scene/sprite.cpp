@@ -113,26 +113,26 @@ SpriteFrame* Sprite::displayFrame() const {
 }
 
 // Most sprites are leaves of the tree and of this very class, whose draw is known: their visit draws them
-// at once, with no virtual draw. The others, with children or a subclass's own draw, go the general way.
+// at once, from their transform as it is made, with no virtual draw. The others, with children or a
+// subclass's own draw, go the general way.
 inline bool Sprite::isBareQuad() const {
     return ofThisVeryClass_ && children_.empty();
 }
 
-inline void Sprite::drawQuad(RenderQueue& queue, const AffineTransform& nodeToTarget) {
-    if (!showsPicture_)
-        return;
-    queue.addQuad(texture_.get(), blend_, nodeToTarget, Rect(Vec2(), contentSize_), texCoords_, quadColor());
-}
-
 void Sprite::visit(RenderQueue& queue, const AffineTransform& parentToTarget) {
-    if (!isBareQuad())
+    if (!isBareQuad()) {
         Node::visit(queue, parentToTarget);
-    else if (visible_)
-        drawQuad(queue, nodeToParentTransform().concat(parentToTarget));
+    } else if (visible_ && showsPicture_) {
+        queue.addQuad(texture_.get(), blend_, nodeToParentTransform(), parentToTarget, contentSize_,
+                      texCoords_, quadColor());
+    }
 }
 
 void Sprite::draw(RenderQueue& queue, const AffineTransform& nodeToTarget) {
-    drawQuad(queue, nodeToTarget);
+    if (showsPicture_) {
+        queue.addQuad(texture_.get(), blend_, nodeToTarget, Rect(Vec2(), contentSize_), texCoords_,
+                      quadColor());
+    }
 }
 
 }  // namespace engine

@@ -56,6 +56,12 @@ class RenderQueue {
     // plain colour when `texture` is null). Quads that fall wholly outside the target are left out.
     void addQuad(Texture2D* texture, BlendMode blend, const AffineTransform& nodeToTarget, const Rect& rect,
                  const TexCoordRect& texCoords, Color4B color);
+    // The rectangle of `size` from a node's origin, through the node's transform and then its parent's: the
+    // same quad as above under nodeToParent.concat(parentToTarget), without making that transform (a sprite
+    // whose transform has just been made hands it on from registers).
+    void addQuad(Texture2D* texture, BlendMode blend, const AffineTransform& nodeToParent,
+                 const AffineTransform& parentToTarget, Size size, const TexCoordRect& texCoords,
+                 Color4B color);
     // A quad whose corners are already in target pixels (particles).
     void addQuad(Texture2D* texture, BlendMode blend, const Quad& quad);
 
@@ -68,6 +74,9 @@ class RenderQueue {
     bool boundsOutsideTarget(Vec2 a, Vec2 b, Vec2 c, Vec2 d) const;
     // Counts one more quad into the last batch, or opens a batch for it.
     void startQuad(Texture2D* texture, BlendMode blend);
+    // Adds the quad of these corners in target pixels unless it falls wholly outside the target.
+    void addCorners(Texture2D* texture, BlendMode blend, Vec2 topLeft, Vec2 bottomLeft, Vec2 topRight,
+                    Vec2 bottomRight, const TexCoordRect& texCoords, Color4B color);
     void openBatch(Texture2D* texture, BlendMode blend);
 
     AffineTransform view_;
@@ -90,6 +99,19 @@ inline void RenderQueue::startQuad(Texture2D* texture, BlendMode blend) {
     ++batches_.back().quadCount;
 }
 
+inline void RenderQueue::addCorners(Texture2D* texture, BlendMode blend, Vec2 topLeft, Vec2 bottomLeft,
+                                    Vec2 topRight, Vec2 bottomRight, const TexCoordRect& texCoords,
+                                    Color4B color) {
+    if (outsideTarget(topLeft, bottomLeft, topRight, bottomRight))
+        return;
+    startQuad(texture, blend);
+    const TexCoordRect tc = texCoords;  // a copy, kept in registers while the vertices are written
+    vertices_.push_back({topLeft, color, {tc.left, tc.top}});
+    vertices_.push_back({bottomLeft, color, {tc.left, tc.bottom}});
+    vertices_.push_back({topRight, color, {tc.right, tc.top}});
+    vertices_.push_back({bottomRight, color, {tc.right, tc.bottom}});
+}
+
 inline void RenderQueue::addQuad(Texture2D* texture, BlendMode blend, const AffineTransform& t,
                                  const Rect& rect, const TexCoordRect& texCoords, Color4B color) {
     // A node scaled to nothing covers no pixel.
@@ -100,17 +122,28 @@ inline void RenderQueue::addQuad(Texture2D* texture, BlendMode blend, const Affi
     const Vec2 bottomLeft = t.apply(rect.origin);
     const Vec2 across(t.a * rect.size.width, t.b * rect.size.width);
     const Vec2 up(t.c * rect.size.height, t.d * rect.size.height);
-    const Vec2 topLeft = bottomLeft + up;
-    const Vec2 topRight = bottomLeft + (across + up);
-    const Vec2 bottomRight = bottomLeft + across;
-    if (outsideTarget(topLeft, bottomLeft, topRight, bottomRight))
+    addCorners(texture, blend, bottomLeft + up, bottomLeft, bottomLeft + (across + up), bottomLeft + across,
+               texCoords, color);
+}
+
+inline void RenderQueue::addQuad(Texture2D* texture, BlendMode blend, const AffineTransform& inner,
+                                 const AffineTransform& outer, Size size, const TexCoordRect& texCoords,
+                                 Color4B color) {
+    // A node scaled to nothing covers no pixel: the determinant of the whole transform, the product of the
+    // two, against the limit of AffineTransform::invertible.
+    if (!(std::fabs(inner.determinant() * outer.determinant()) > 1e-12f))
         return;
-    startQuad(texture, blend);
-    const TexCoordRect tc = texCoords;  // a copy, kept in registers while the vertices are written
-    vertices_.push_back({topLeft, color, {tc.left, tc.top}});
-    vertices_.push_back({bottomLeft, color, {tc.left, tc.bottom}});
-    vertices_.push_back({topRight, color, {tc.right, tc.top}});
-    vertices_.push_back({bottomRight, color, {tc.right, tc.bottom}});
+    // The origin and the rectangle's sides in the parent's space, then in target pixels; the sides are
+    // vectors, which the parent's translation leaves alone.
+    const Vec2 acrossInParent(inner.a * size.width, inner.b * size.width);
+    const Vec2 upInParent(inner.c * size.height, inner.d * size.height);
+    const Vec2 bottomLeft = outer.apply({inner.tx, inner.ty});
+    const Vec2 across(outer.a * acrossInParent.x + outer.c * acrossInParent.y,
+                      outer.b * acrossInParent.x + outer.d * acrossInParent.y);
+    const Vec2 up(outer.a * upInParent.x + outer.c * upInParent.y,
+                  outer.b * upInParent.x + outer.d * upInParent.y);
+    addCorners(texture, blend, bottomLeft + up, bottomLeft, bottomLeft + (across + up), bottomLeft + across,
+               texCoords, color);
 }
 
 }  // namespace engine

@@ -57,7 +57,6 @@ class Sprite : public Node {
   private:
     void updateTexCoords();
     bool isBareQuad() const;
-    void drawQuad(RenderQueue& queue, const AffineTransform& nodeToTarget);
 
     RefPtr<Texture2D> texture_;
     Rect textureRect_;
