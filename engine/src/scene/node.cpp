@@ -8,6 +8,7 @@
 #include "engine/action/action_manager.h"
 #include "engine/base/log.h"
 #include "engine/base/notification_center.h"
+#include "engine/scene/sprite.h"
 #include "engine/schedule/scheduler.h"
 
 namespace engine {
@@ -413,16 +414,24 @@ void Node::resumeSchedulerAndActions() {
 
 // --- Drawing ----------------------------------------------------------------------------------------------
 
+// Most children of a busy layer are plain sprites, drawn here without the virtual call.
+inline void Node::visitChild(Node& child, RenderQueue& queue, const AffineTransform& parentToTarget) {
+    if (child.plainSprite_)
+        static_cast<Sprite&>(child).visitPlain(queue, parentToTarget);
+    else
+        child.visit(queue, parentToTarget);
+}
+
 void Node::visit(RenderQueue& queue, const AffineTransform& parentToTarget) {
     if (!visible_)
         return;
     const AffineTransform toTarget = nodeToParentTransform().concat(parentToTarget);
     std::size_t i = 0;
     for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i)
-        children_[i]->visit(queue, toTarget);
+        visitChild(*children_[i], queue, toTarget);
     draw(queue, toTarget);
     for (; i < children_.size(); ++i)
-        children_[i]->visit(queue, toTarget);
+        visitChild(*children_[i], queue, toTarget);
 }
 
 void Node::draw(RenderQueue&, const AffineTransform&) {}

@@ -49,7 +49,7 @@ bool Sprite::init() {
 
 bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect) {
     // The object is whole by now, so its type is what it will stay (not so in the constructor).
-    ofThisVeryClass_ = typeid(*this) == typeid(Sprite);
+    plainSprite_ = typeid(*this) == typeid(Sprite);
     texture_ = texture;
     setTextureRect(rect);
     return true;
@@ -112,20 +112,11 @@ SpriteFrame* Sprite::displayFrame() const {
     return SpriteFrame::create(texture_.get(), textureRect_);
 }
 
-// Most sprites are leaves of the tree and of this very class, whose draw is known: their visit draws them
-// at once, from their transform as it is made, with no virtual draw. The others, with children or a
-// subclass's own draw, go the general way.
-inline bool Sprite::isBareQuad() const {
-    return ofThisVeryClass_ && children_.empty();
-}
-
 void Sprite::visit(RenderQueue& queue, const AffineTransform& parentToTarget) {
-    if (!isBareQuad()) {
+    if (plainSprite_)
+        visitPlain(queue, parentToTarget);
+    else
         Node::visit(queue, parentToTarget);
-    } else if (visible_ && showsPicture_) {
-        queue.addQuad(texture_.get(), blend_, nodeToParentTransform(), parentToTarget, contentSize_,
-                      texCoords_, quadColor());
-    }
 }
 
 void Sprite::draw(RenderQueue& queue, const AffineTransform& nodeToTarget) {

@@ -162,6 +162,7 @@ class Node : public Ref {
     void detachChild(Node* child, bool cleanup);
     template <class Visit>
     void forEachChild(Visit visit);
+    static void visitChild(Node& child, RenderQueue& queue, const AffineTransform& parentToTarget);
     static Vec2 farAway();
     std::uint8_t cascadedOpacity() const;
     Color3B cascadedColor() const;
@@ -186,6 +187,9 @@ class Node : public Ref {
     int tag_ = kInvalidTag;
     bool running_ = false;
     bool transitionFinished_ = false;
+    // A sprite of the Sprite class itself, not of a subclass: the visit of its parent draws it without a
+    // virtual call (see visitChild).
+    bool plainSprite_ = false;
 
   private:
     // A rotation with its cosine and sine.

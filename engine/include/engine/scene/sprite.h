@@ -53,19 +53,32 @@ class Sprite : public Node {
 
     void visit(RenderQueue& queue, const AffineTransform& parentToTarget) override;
     void draw(RenderQueue& queue, const AffineTransform& nodeToTarget) override;
+    // The visit of a sprite of this very class, whose draw is known; Node's visit calls it directly.
+    void visitPlain(RenderQueue& queue, const AffineTransform& parentToTarget);
 
   private:
     void updateTexCoords();
-    bool isBareQuad() const;
 
     RefPtr<Texture2D> texture_;
     Rect textureRect_;
-    TexCoordRect texCoords_;        // the rectangle and the flips in the texture's fractions
-    bool showsPicture_ = false;     // a texture and a rectangle that is not empty
-    bool ofThisVeryClass_ = false;  // not of a subclass
+    TexCoordRect texCoords_;     // the rectangle and the flips in the texture's fractions
+    bool showsPicture_ = false;  // a texture and a rectangle that is not empty
     bool flipX_ = false;
     bool flipY_ = false;
     BlendMode blend_ = BlendMode::Normal;
 };
+
+// Most sprites are leaves of the tree: their visit draws their quad at once, from the transform as it is
+// made, with no virtual draw. Those with children go the general way.
+inline void Sprite::visitPlain(RenderQueue& queue, const AffineTransform& parentToTarget) {
+    if (!children_.empty()) [[unlikely]] {
+        Node::visit(queue, parentToTarget);
+        return;
+    }
+    if (visible_ && showsPicture_) {
+        queue.addQuad(texture_.get(), blend_, nodeToParentTransform(), parentToTarget, contentSize_,
+                      texCoords_, quadColor());
+    }
+}
 
 }  // namespace engine
