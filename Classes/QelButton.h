@@ -11,14 +11,36 @@
 #include "engine/ui/menu.h"
 #include "engine/ui/menu_item.h"
 
+// The accessors of the toolkit's menu, over an engine menu reached through `Reach`.
+template <class Reach>
+class QelButtonAccessors : public QelNodeAccessors<engine::Menu, Reach> {
+    using Accessors = QelNodeAccessors<engine::Menu, Reach>;
+
+  public:
+    using Accessors::Accessors;
+
+    using Accessors::applyEnabled;
+    using Accessors::applyPosition;
+    using Accessors::applyRotation;
+    using Accessors::fetchEnable;
+    using Accessors::fetchRotation;
+
+    // Registers the menu with the touch dispatcher, or unregisters it.
+    void applyTouchEnabled(bool enabled) { this->qelNode().setTouchEnabled(enabled); }
+    bool fetchTouchEnable() const { return this->qelNode().isTouchEnabled(); }
+};
+
+// The menu's accessors on any engine menu, whoever made it.
+using QelButtonView = QelButtonAccessors<QelNodeView<engine::Menu>>;
+
 // The toolkit's menu: an engine menu with the toolkit's factories and accessors. A QelButton is a plain
 // menu: it fires an item when the touch that pressed it is lifted over it, and it is served before the
 // touch-began menus and swallows what it claims. Its factories make real QelButton objects; the touch
-// menus (QelBeganMenu and its kin) derive from it.
+// menus (QelBeganMenu and its kin) derive from it; any other menu is used through QelButton::of.
 //
 // The btnAdd forms take the first item and the further ones up to a null, and add the menu to `parent`
 // (z-order 0, no tag).
-class QelButton : public QelNodeAccessors<engine::Menu> {
+class QelButton : public QelButtonAccessors<QelOwnNode<engine::Menu>> {
   public:
     // The menu's origin at (x, y) in the parent: a lone item's anchor point lands there.
     template <class... More>
@@ -42,15 +64,8 @@ class QelButton : public QelNodeAccessors<engine::Menu> {
         return menuWithItems<QelButton>(QelElementsOf<engine::MenuItem>(items, "a menu item"));
     }
 
-    using QelNodeAccessors::applyEnabled;
-    using QelNodeAccessors::applyPosition;
-    using QelNodeAccessors::applyRotation;
-    using QelNodeAccessors::fetchEnable;
-    using QelNodeAccessors::fetchRotation;
-
-    // Registers the menu with the touch dispatcher, or unregisters it.
-    void applyTouchEnabled(bool enabled) { setTouchEnabled(enabled); }
-    bool fetchTouchEnable() const { return isTouchEnabled(); }
+    // The same accessors on a menu that is not a QelButton (or may not be).
+    static QelButtonView of(engine::Menu* menu) { return QelButtonView(menu); }
 
   protected:
     // A new autoreleased menu of class MenuClass holding `items`; null when it cannot be made.

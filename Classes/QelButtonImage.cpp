@@ -1,6 +1,5 @@
 #include "QelButtonImage.h"
 
-#include "QelByteConversion.h"
 #include "QelImage.h"
 
 namespace {
@@ -40,8 +39,4 @@ void QelButtonImage::changeNormalImage(const std::string& fileName) {
 
 void QelButtonImage::changeSelectedImage(const std::string& fileName) {
     setSelectedImage(QelImage::imageAdd(fileName));
-}
-
-void QelButtonImage::applyColor(float r, float g, float b) {
-    setColor({QelColorByte(r), QelColorByte(g), QelColorByte(b)});
 }

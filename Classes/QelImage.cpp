@@ -39,7 +39,3 @@ QelImage* QelImage::imageAddWithSpriteFrameName(const std::string& frameName) {
 void QelImage::imageChange(const std::string& fileName) {
     setTexture(engine::TextureCache::shared().addImage(fileName));
 }
-
-void QelImage::applyColor(int r, int g, int b) {
-    setColor({QelColorByte(r), QelColorByte(g), QelColorByte(b)});
-}

@@ -2,14 +2,40 @@
 
 #include <string>
 
+#include "QelByteConversion.h"
 #include "QelNodeAccessors.h"
 #include "engine/scene/node.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/sprite_frame.h"
 
+// The accessors of the toolkit's image, over an engine sprite reached through `Reach`.
+template <class Reach>
+class QelImageAccessors : public QelNodeAccessors<engine::Sprite, Reach> {
+    using Accessors = QelNodeAccessors<engine::Sprite, Reach>;
+
+  public:
+    using Accessors::Accessors;
+
+    using Accessors::applyRotation;
+    using Accessors::fetchHidden;
+    using Accessors::fetchPosition;
+    using Accessors::fetchRotation;
+
+    void applyFlipX(bool flip) { this->qelNode().setFlipX(flip); }
+    void applyFlipY(bool flip) { this->qelNode().setFlipY(flip); }
+    // Each component's low byte.
+    void applyColor(int r, int g, int b) {
+        this->qelNode().setColor({QelColorByte(r), QelColorByte(g), QelColorByte(b)});
+    }
+};
+
+// The image's accessors on any engine sprite, whoever made it: QelImage::of(sprite).applyAlpha(128).
+using QelImageView = QelImageAccessors<QelNodeView<engine::Sprite>>;
+
 // The toolkit's image: an engine sprite with the toolkit's factories and accessors. Every factory makes a
-// real QelImage, so a sprite the toolkit made may be used through this class wherever it is found.
-class QelImage : public QelNodeAccessors<engine::Sprite> {
+// real QelImage, so a sprite the toolkit made may be used through this class wherever it is found; any
+// other sprite is used through QelImage::of.
+class QelImage : public QelImageAccessors<QelOwnNode<engine::Sprite>> {
   public:
     // The whole picture of an image file, placed at (x, y) in `parent` and added to it (z-order 0, no tag).
     static QelImage* imageAdd(engine::Node* parent, const std::string& fileName, float x, float y);
@@ -22,16 +48,9 @@ class QelImage : public QelNodeAccessors<engine::Sprite> {
     // A frame of the sprite-frame cache; a name the cache does not know is reported and gives null.
     static QelImage* imageAddWithSpriteFrameName(const std::string& frameName);
 
+    // The same accessors on a sprite that is not a QelImage (or may not be).
+    static QelImageView of(engine::Sprite* sprite) { return QelImageView(sprite); }
+
     // Swaps in the picture of another file of the same pixel size; everything else about the sprite stays.
     void imageChange(const std::string& fileName);
-
-    using QelNodeAccessors::applyRotation;
-    using QelNodeAccessors::fetchHidden;
-    using QelNodeAccessors::fetchPosition;
-    using QelNodeAccessors::fetchRotation;
-
-    void applyFlipX(bool flip) { setFlipX(flip); }
-    void applyFlipY(bool flip) { setFlipY(flip); }
-    // Each component's low byte.
-    void applyColor(int r, int g, int b);
 };
