@@ -7,6 +7,7 @@
 #include "QelNodeAccessors.h"
 #include "engine/base/array.h"
 #include "engine/base/ref.h"
+#include "engine/input/touch_dispatcher.h"
 #include "engine/scene/node.h"
 #include "engine/ui/menu.h"
 #include "engine/ui/menu_item.h"
@@ -25,9 +26,13 @@ class QelButtonAccessors : public QelNodeAccessors<engine::Menu, Reach> {
     using Accessors::fetchEnable;
     using Accessors::fetchRotation;
 
-    // Registers the menu with the touch dispatcher, or unregisters it.
+    // Registers the menu with the touch dispatcher, or unregisters it; it is registered only while it is in
+    // the running scene.
     void applyTouchEnabled(bool enabled) { this->qelNode().setTouchEnabled(enabled); }
-    bool fetchTouchEnable() const { return this->qelNode().isTouchEnabled(); }
+    // Whether the touch dispatcher has the menu now, not merely whether its switch is on.
+    bool fetchTouchEnable() const {
+        return engine::TouchDispatcher::shared().hasTargetedDelegate(&this->qelNode());
+    }
 };
 
 // The menu's accessors on any engine menu, whoever made it.

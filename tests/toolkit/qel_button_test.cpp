@@ -122,4 +122,27 @@ TEST_F(QelButtonTest, TheMenusEnabledFlagAndTouchRegistrationReadBackAsSet) {
     EXPECT_EQ(layer_->events.size(), 4u) << "an unregistered menu hears nothing";
 }
 
+TEST_F(QelButtonTest, FetchTouchEnableSaysWhetherTheDispatcherHasTheMenu) {
+    engine::Menu* plain = engine::Menu::createWithItems({button(2)});
+    QelButton* menu = QelButton::btnAddWithArray(nullptr);
+    EXPECT_TRUE(menu->isTouchEnabled());
+    EXPECT_FALSE(menu->fetchTouchEnable()) << "not in the running scene";
+    EXPECT_FALSE(QelButton::of(plain).fetchTouchEnable());
+
+    layer_->addChild(menu);
+    layer_->addChild(plain);
+    EXPECT_TRUE(menu->fetchTouchEnable());
+    EXPECT_TRUE(QelButton::of(plain).fetchTouchEnable());
+
+    menu->applyTouchEnabled(false);
+    QelButton::of(plain).applyTouchEnabled(false);
+    EXPECT_FALSE(menu->fetchTouchEnable());
+    EXPECT_FALSE(QelButton::of(plain).fetchTouchEnable());
+
+    menu->applyTouchEnabled(true);
+    EXPECT_TRUE(menu->fetchTouchEnable());
+    menu->removeFromParent();
+    EXPECT_FALSE(menu->fetchTouchEnable()) << "left the scene";
+}
+
 }  // namespace
