@@ -117,6 +117,50 @@ TEST(LabelShaping, ArabicReadsFromTheRight) {
     EXPECT_GT(atLeft, 4 * atRight + 5.0);
 }
 
+// Where `word` sits best within `line`: the leftmost column of least difference.
+int bestLeft(const Coverage& line, const Coverage& word) {
+    int best = 0;
+    double least = difference(line, word, 0);
+    for (int left = 1; left + word.width <= line.width; ++left) {
+        if (const double d = difference(line, word, left); d < least) {
+            least = d;
+            best = left;
+        }
+    }
+    return best;
+}
+
+// The Devanagari font of the chain, which draws a run as it is given when told it is Latin: no reordering.
+Coverage unshapedDevanagari(const std::string& text, int pixelSize) {
+    engine::text::FontChain fonts = engine::text::FontLibrary::shared().chainFor("Cookies", pixelSize);
+    for (int font = 0; font < fonts.size(); ++font) {
+        if (fonts.hasGlyph(font, U'\u0915'))
+            return fonts.face(font).render(text, {"Latn", false});
+    }
+    return {};
+}
+
+// The vowel sign I (U+093F) follows its consonant in the text but is drawn before it, on its left: in the
+// shaped syllable the consonant alone is found right of the sign, and unshaped at the start.
+TEST(LabelShaping, HindiVowelSignsGoBeforeTheirConsonant) {
+    const std::string ka = "\u0915";
+    const std::string ki = "\u0915\u093F";
+    const Coverage shapedKa = renderText(request(ka, 50, 1)).coverage;
+    const Coverage shapedKi = renderText(request(ki, 50, 1)).coverage;
+    const Coverage unshapedKa = unshapedDevanagari(ka, 50);
+    const Coverage unshapedKi = unshapedDevanagari(ki, 50);
+    ASSERT_EQ(shapedKa.height, shapedKi.height);
+    ASSERT_EQ(unshapedKa.height, unshapedKi.height);
+    ASSERT_LT(shapedKa.width, shapedKi.width);
+    ASSERT_LT(unshapedKa.width, unshapedKi.width);
+
+    // Each found in the half of its room nearer to where its consonant is drawn.
+    const int shapedRoom = shapedKi.width - shapedKa.width;
+    const int unshapedRoom = unshapedKi.width - unshapedKa.width;
+    EXPECT_GT(bestLeft(shapedKi, shapedKa), shapedRoom / 2) << "of " << shapedRoom;
+    EXPECT_LT(bestLeft(unshapedKi, unshapedKa), unshapedRoom / 2) << "of " << unshapedRoom;
+}
+
 TEST(LabelShaping, DensityScalesPixelsNotPoints) {
     const auto atOne = renderText(request("Next Step", 30, 1));
     const auto atThree = renderText(request("Next Step", 30, 3));
