@@ -4,7 +4,8 @@
 // beside them the floor, which builds the same vertex arrays by hand from plain structs (floor_ns, to
 // compare with b) and also submits them with the same SDL calls (floor_raster_ns, to compare with c). The
 // floor starts each frame from the sprites' states as the actions left them, and must build the very same
-// vertices. The same frame of the scene standing still shows what the visit costs when no transform changes.
+// vertices. The same frame of the scene standing still shows what the visit costs when no transform changes,
+// and leaving the scene what it costs to stop every sprite's actions.
 // Counters are measured in the same run; ratio_b is b / floor.
 
 #include <benchmark/benchmark.h>
@@ -260,8 +261,26 @@ void SceneFrameRasterised(benchmark::State& state) {
     state.counters["ratio_c"] = nanoseconds(frame) / nanoseconds(floor);
 }
 
+// Leaving the busy scene: every sprite stops its actions as the scene exits and cleans up.
+void SceneCleanup(benchmark::State& state) {
+    const std::vector<engine::RefPtr<Texture2D>> textures = makeTextures();
+    std::chrono::steady_clock::duration cleanup{};
+    for (auto _ : state) {
+        engine::RefPtr<engine::Scene> scene = busyScene(textures);
+        scene->onEnter();
+        engine::AutoreleasePool::shared().drain();
+        const auto start = std::chrono::steady_clock::now();
+        scene->onExit();
+        scene->cleanup();
+        cleanup += std::chrono::steady_clock::now() - start;
+    }
+    engine::AutoreleasePool::shared().drain();
+    report(state, "cleanup_ns", cleanup);
+}
+
 BENCHMARK(SceneFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StillSceneFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SceneCleanup)->Unit(benchmark::kMillisecond);
 BENCHMARK(SceneFrameRasterised)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

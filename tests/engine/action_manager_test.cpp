@@ -39,9 +39,11 @@ struct Stagehand : engine::Ref {
         }
     }
     void count() { ++calls; }
+    void note(Node* node) { noted.push_back(node); }
 
     Vec2 touched;
     int calls = 0;
+    std::vector<Node*> noted;
     std::vector<RefPtr<Node>> newcomers;
 };
 
@@ -142,6 +144,27 @@ TEST_F(Manager, NodeThatRemovesItselfInItsOwnCallbackLivesUntilTheCallbackReturn
     EXPECT_EQ(hand_->touched, Vec2(5, 5));
     EXPECT_EQ(node_->getChildrenCount(), 0u);
     runFrames(5);
+}
+
+// Most of the nodes stop between frames, as when a scene is left: each lets go at once, and the others go
+// on in the order in which they got their first action, a node that starts again last.
+TEST_F(Manager, NodesStoppedBetweenFramesLetGoAtOnceAndTheOthersStepOnInOrder) {
+    std::vector<RefPtr<Node>> nodes;
+    for (int i = 0; i < 10; ++i) {
+        nodes.emplace_back(runningNode())
+            ->runAction(engine::RepeatForever::create(callback(&Stagehand::note)));
+    }
+    const unsigned held = nodes[0]->referenceCount();
+    for (int i : {0, 1, 2, 4, 5, 7, 8})
+        nodes[i]->stopAllActions();
+    for (int i : {0, 1, 2, 4, 5, 7, 8})
+        EXPECT_EQ(nodes[i]->referenceCount(), held - 1) << "node " << i;
+    nodes[1]->runAction(engine::RepeatForever::create(callback(&Stagehand::note)));
+    runFrames(1);
+    EXPECT_EQ(hand_->noted,
+              (std::vector<Node*>{nodes[3].get(), nodes[6].get(), nodes[9].get(), nodes[1].get()}));
+    EXPECT_EQ(nodes[1]->numberOfRunningActions(), 1u);
+    EXPECT_EQ(nodes[0]->numberOfRunningActions(), 0u);
 }
 
 TEST_F(Manager, NodeRemovedBetweenFramesIsReleasedAtOnce) {

@@ -34,6 +34,9 @@ struct ActionManager::Impl {
     std::uint64_t updatesStarted = 0;
     bool updating = false;
     std::vector<RefPtr<Action>> parkedActions;
+    // Entries whose target has left them, kept in place between updates until they are many: dropping each
+    // at once would make stopping every node of a big scene quadratic.
+    std::size_t leftEntries = 0;
 
     TargetEntry* find(const Node* target) const {
         auto found = byTarget.find(target);
@@ -68,14 +71,19 @@ struct ActionManager::Impl {
         std::vector<RefPtr<Node>> released;
         for (auto& entry : entries) {
             std::erase_if(entry->slots, [](const Slot& slot) { return !slot.action; });
-            if (entry->slots.empty()) {
+            if (entry->slots.empty() && entry->target) {
                 byTarget.erase(entry->target.get());
                 released.push_back(std::move(entry->target));
             }
         }
-        std::erase_if(entries, [](const auto& entry) { return entry->slots.empty(); });
+        dropLeftEntries();
         // Releasing may delete nodes whose destructors call back in here; the tables are consistent by now.
         released.clear();
+    }
+
+    void dropLeftEntries() {
+        std::erase_if(entries, [](const auto& entry) { return entry->slots.empty(); });
+        leftEntries = 0;
     }
 
     void compactTarget(TargetEntry& entry) {
@@ -86,7 +94,8 @@ struct ActionManager::Impl {
             return;
         RefPtr<Node> target = std::move(entry.target);
         byTarget.erase(target.get());
-        std::erase_if(entries, [&entry](const auto& candidate) { return candidate.get() == &entry; });
+        if (++leftEntries * 2 > entries.size())
+            dropLeftEntries();
     }
 
     void stepEntry(std::size_t entryIndex, float elapsedSeconds, std::uint64_t updateNumber) {
