@@ -34,7 +34,8 @@ using QelImageView = QelImageAccessors<QelNodeView<engine::Sprite>>;
 
 // The toolkit's image: an engine sprite with the toolkit's factories and accessors. Every factory makes a
 // real QelImage, so a sprite the toolkit made may be used through this class wherever it is found; any
-// other sprite is used through QelImage::of.
+// other sprite is used through QelImage::of. An image file the engine cannot read gives a sprite of the
+// engine's placeholder picture (its name is logged), so a scene keeps every node it expects.
 class QelImage : public QelImageAccessors<QelOwnNode<engine::Sprite>> {
   public:
     // The whole picture of an image file, placed at (x, y) in `parent` and added to it (z-order 0, no tag).

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "QelButton.h"
 #include "QelButtonImage.h"
 #include "QelImage.h"
+#include "captured_log.h"
 #include "engine/base/ref.h"
 #include "engine/render/texture_cache.h"
 #include "menu_stage.h"
@@ -34,6 +36,24 @@ TEST_F(QelButtonImageTest, TheScenesFormHasBothImagesAsToolkitImagesAndTheCallba
     EXPECT_EQ(item->fetchWidth(), 40);
     item->activate();
     EXPECT_EQ(layer_->events, (Events{"fired 7"}));
+}
+
+TEST_F(QelButtonImageTest, AButtonOfMissingFilesShowsThePlaceholderAndStillFires) {
+    testing_support::CapturedLog log;
+    QelButtonImage* item =
+        QelButtonImage::imageAdd("no_such_normal.png", "no_such_selected.png", layer_,
+                                 engine::method(&toolkit_testing::RecordingLayer::pressed));
+    ASSERT_NE(item, nullptr);
+    layer_->numbers[item] = 3;
+    QelButton::btnAdd(item, layer_, 100, 300, nullptr);
+
+    EXPECT_EQ(log.countContaining("placeholder for the image file: no_such_normal.png"), 1);
+    EXPECT_EQ(log.countContaining("placeholder for the image file: no_such_selected.png"), 1);
+    EXPECT_TRUE(pictureOf(item->getNormalImage())->isPlaceholder());
+    EXPECT_EQ(item->fetchWidth(), engine::TextureCache::kPlaceholderSize);
+    touchDown({100 + 30, 300 - 30});
+    touchUp({100 + 30, 300 - 30});
+    EXPECT_EQ(layer_->events, (Events{"fired 3"}));
 }
 
 TEST_F(QelButtonImageTest, TheFormsWithoutCallbackFireNothing) {

@@ -90,6 +90,33 @@ TEST_F(QelImageTest, AnUnknownSpriteFrameNameIsReportedAndGivesNull) {
     EXPECT_EQ(log.countContaining("Invalid spriteFrameName: no_such_frame"), 1);
 }
 
+// The engine stands a visible placeholder in for a picture it cannot read, so a scene built with a missing
+// file still has every node it expects: the factory gives a sprite of the placeholder, in its parent.
+TEST_F(QelImageTest, AMissingFileGivesASpriteOfThePlaceholderInItsParentAndSaysWhichFile) {
+    testing_support::CapturedLog log;
+    constexpr float kSide = engine::TextureCache::kPlaceholderSize;
+
+    QelImage* image = QelImage::imageAdd(scene_, "no_such_picture.png", 100, 200);
+    QelImage* again = QelImage::imageAdd("no_such_picture.png");
+
+    ASSERT_NE(image, nullptr);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(log.countContaining("placeholder for the image file: no_such_picture.png"), 1)
+        << "the name is logged, once";
+    EXPECT_EQ(image->getParent(), scene_);
+    EXPECT_EQ(image->getPosition(), Vec2(100, 200));
+    EXPECT_TRUE(image->getTexture()->isPlaceholder());
+    EXPECT_EQ(image->getContentSize(), engine::Size(kSide, kSide));
+    EXPECT_EQ(image->fetchWidth(), kSide);
+
+    image->applyScale(2);
+    image->applyAction(engine::RotateBy::create(0.5f, 90));
+    step(40);
+    const Color4B drawn = pixelAt({100, 200});
+    EXPECT_NE(drawn, (Color4B{0, 0, 0, 255})) << "the placeholder is drawn";
+    EXPECT_FLOAT_EQ(image->fetchRotation(), 90);
+}
+
 TEST_F(QelImageTest, ImageChangeSwapsThePictureAndKeepsEverythingElse) {
     QelImage* image = QelImage::imageAdd(scene_, red_, 100, 200);
     image->setTextureRect({0, 0, 30, 20});
