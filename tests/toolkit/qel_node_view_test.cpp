@@ -150,6 +150,20 @@ class QelNodeViewTest : public toolkit_testing::ToolkitStage {
         EXPECT_EQ(view.fetchHeight(), node.getContentSize().height);
     }
 
+    // What items and menus offer besides, through `view` on `node`.
+    template <class View, class Switchable>
+    void checkTheItemAndMenuAccessors(View view, Switchable& node) {
+        engine::Sprite* marker = plainSprite();
+        marker->setPosition(70, 80);
+        view.applyPosition(marker);
+        EXPECT_EQ(node.getPosition(), Vec2(70, 80));
+        view.applyEnabled(false);
+        EXPECT_FALSE(node.isEnabled());
+        EXPECT_FALSE(view.fetchEnable());
+        view.applyEnabled(true);
+        EXPECT_TRUE(view.fetchEnable());
+    }
+
     const std::string red_ = solidPicture("view_red.png", {255, 0, 0, 255}, 40, 20);
     const std::string blue_ = solidPicture("view_blue.png", {0, 0, 255, 255}, 40, 20);
     const std::string grey_ = solidPicture("view_grey.png", {128, 128, 128, 255}, 40, 20);
@@ -182,15 +196,11 @@ TEST_F(QelNodeViewTest, TheButtonsAccessorsWorkOnAPlainImageMenuItem) {
     plainMenu(item);
     ASSERT_EQ(dynamic_cast<QelButtonImage*>(item), nullptr);
     checkTheCommonAccessors(QelButtonImage::of(item), *item);
+    checkTheItemAndMenuAccessors(QelButtonImage::of(item), *item);
 
     QelButtonImageView button = QelButtonImage::of(item);
-    engine::Sprite* marker = plainSprite();
-    marker->setPosition(70, 80);
-    button.applyPosition(marker);
     EXPECT_EQ(button.fetchPosition(), Vec2(70, 80));
     button.applyEnabled(false);
-    EXPECT_FALSE(item->isEnabled());
-    EXPECT_FALSE(button.fetchEnable());
     EXPECT_TRUE(item->getDisabledImage()->isVisible());
     button.applyHidden(true);
     EXPECT_TRUE(button.fetchHidden());
@@ -202,17 +212,11 @@ TEST_F(QelNodeViewTest, TheMenusAccessorsWorkOnAPlainMenu) {
     engine::Menu* menu = plainMenu(plainItem());
     ASSERT_EQ(dynamic_cast<QelButton*>(menu), nullptr);
     checkTheCommonAccessors(QelButton::of(menu), *menu);
+    checkTheItemAndMenuAccessors(QelButton::of(menu), *menu);
 
     QelButtonView button = QelButton::of(menu);
-    engine::Sprite* marker = plainSprite();
-    marker->setPosition(70, 80);
-    button.applyPosition(marker);
-    EXPECT_EQ(menu->getPosition(), Vec2(70, 80));
     button.applyRotation(-45);
     EXPECT_EQ(button.fetchRotation(), -45);
-    button.applyEnabled(false);
-    EXPECT_FALSE(menu->isEnabled());
-    EXPECT_FALSE(button.fetchEnable());
     button.applyTouchEnabled(false);
     EXPECT_FALSE(menu->isTouchEnabled());
     EXPECT_FALSE(button.fetchTouchEnable());
