@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/base/log.h"
+#include "render/clear_texel_bleed.h"
 #include "render/texture_release_hook.h"
 
 namespace engine {
@@ -46,6 +47,7 @@ Texture2D* Texture2D::createWithImage(Image image) {
 
 bool Texture2D::init(Image image) {
     image_ = std::move(image);
+    bleedColourIntoClearTexels(image_);
     return true;
 }
 
