@@ -79,12 +79,14 @@ engine::Scene* busyScene(const std::vector<engine::RefPtr<Texture2D>>& textures)
     return scene;
 }
 
-// What the floor knows of a sprite: as little as drawing it needs.
+// What the floor knows of a sprite: as little as drawing it needs, and the sine and cosine of its rotation,
+// kept until the rotation changes (as a node keeps them).
 struct PlainSprite {
     Vec2 position;
     float scale = 1;
     float rotation = 0;
     Texture2D* texture = nullptr;
+    float turnedBy = 0, cosine = 1, sine = 0;
 };
 
 struct PlainRun {
@@ -93,33 +95,35 @@ struct PlainRun {
     std::size_t quadCount;
 };
 
-// Builds the vertex arrays by hand: the same transform and corners a sprite's draw makes.
-void floorBuild(const std::vector<PlainSprite>& sprites, const AffineTransform& view,
+// Builds the vertex arrays by hand, all arithmetic written out: the sprite's transform about its centre,
+// then the view, applied to the quad's origin and to its two sides.
+void floorBuild(std::vector<PlainSprite>& sprites, const AffineTransform& view,
                 std::vector<RenderVertex>& vertices, std::vector<PlainRun>& runs) {
     vertices.clear();
     runs.clear();
     const Color4B white(255, 255, 255, 255);
-    const float half = kSide / 2.0f;
-    for (const PlainSprite& s : sprites) {
-        const float radians = s.rotation * (std::numbers::pi_v<float> / 180);
-        const float cosine = std::cos(radians) * s.scale, sine = std::sin(radians) * s.scale;
-        const AffineTransform local{cosine,
-                                    -sine,
-                                    sine,
-                                    cosine,
-                                    s.position.x - (cosine + sine) * half,
-                                    s.position.y - (cosine - sine) * half};
-        const AffineTransform t = local.concat(view);
-        const auto corner = [&](float x, float y, float u, float v) {
-            return RenderVertex{{t.a * x + t.c * y + t.tx, t.b * x + t.d * y + t.ty}, white, {u, v}};
-        };
+    const float side = kSide, half = kSide / 2.0f;
+    const AffineTransform v = view;
+    for (PlainSprite& s : sprites) {
+        if (s.rotation != s.turnedBy) {
+            const float radians = s.rotation * (std::numbers::pi_v<float> / 180);
+            s.turnedBy = s.rotation;
+            s.cosine = std::cos(radians);
+            s.sine = std::sin(radians);
+        }
+        // The sprite's own transform: a = d = cosine, b = -sine, c = sine, all times the scale.
+        const float cosine = s.cosine * s.scale, sine = s.sine * s.scale;
+        const float x = s.position.x - (cosine + sine) * half, y = s.position.y - (cosine - sine) * half;
+        const Vec2 origin(v.a * x + v.c * y + v.tx, v.b * x + v.d * y + v.ty);
+        const Vec2 across((v.a * cosine - v.c * sine) * side, (v.b * cosine - v.d * sine) * side);
+        const Vec2 up((v.a * sine + v.c * cosine) * side, (v.b * sine + v.d * cosine) * side);
         if (runs.empty() || runs.back().texture != s.texture)
             runs.push_back({s.texture, vertices.size() / 4, 0});
         ++runs.back().quadCount;
-        vertices.push_back(corner(0, kSide, 0, 0));
-        vertices.push_back(corner(0, 0, 0, 1));
-        vertices.push_back(corner(kSide, kSide, 1, 0));
-        vertices.push_back(corner(kSide, 0, 1, 1));
+        vertices.push_back({{origin.x + up.x, origin.y + up.y}, white, {0, 0}});
+        vertices.push_back({origin, white, {0, 1}});
+        vertices.push_back({{origin.x + across.x + up.x, origin.y + across.y + up.y}, white, {1, 0}});
+        vertices.push_back({{origin.x + across.x, origin.y + across.y}, white, {1, 1}});
     }
 }
 
