@@ -97,25 +97,9 @@ void Node::setScale(float scaleX, float scaleY) {
     setScaleY(scaleY);
 }
 
-// Moves and scales leave the rotation alone far more often than not: its sine and cosine are kept.
-inline const Node::Turn& Node::turnOf(float degrees) const {
-    if (degrees != turn_.degrees) {
-        constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180;
-        turn_ = {degrees, std::cos(degrees * kRadiansPerDegree), std::sin(degrees * kRadiansPerDegree)};
-    }
-    return turn_;
-}
-
-void Node::updateTransform() const {
-    // Scale, then turn clockwise (y grows upwards), both about the anchor.
-    const Turn& turn = turnOf(rotation_);
-    AffineTransform& t = transform_;
-    t = {turn.cosine * scaleX_, -turn.sine * scaleX_, turn.sine * scaleY_, turn.cosine * scaleY_, 0, 0};
-    const Vec2 pivot = getAnchorPointInPoints();
-    const Vec2 pivotAt = ignoreAnchorPointForPosition_ ? position_ + pivot : position_;
-    t.tx = pivotAt.x - (t.a * pivot.x + t.c * pivot.y);
-    t.ty = pivotAt.y - (t.b * pivot.x + t.d * pivot.y);
-    transformDirty_ = false;
+void Node::turnTo(float degrees) const {
+    constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180;
+    turn_ = {degrees, std::cos(degrees * kRadiansPerDegree), std::sin(degrees * kRadiansPerDegree)};
 }
 
 AffineTransform Node::nodeToWorldTransform() const {

@@ -158,6 +158,8 @@ class Node : public Ref {
     virtual void draw(RenderQueue& queue, const AffineTransform& nodeToTarget);
 
   protected:
+    // The node-to-parent transform as a value, which a visit keeps in registers while it draws.
+    AffineTransform currentTransform() const { return transformDirty_ ? updateTransform() : transform_; }
     void insertChild(Node* child, int zOrder);
     void detachChild(Node* child, bool cleanup);
     template <class Visit>
@@ -197,9 +199,10 @@ class Node : public Ref {
         float degrees = 0, cosine = 1, sine = 0;
     };
 
-    // Makes the node-to-parent transform anew.
-    void updateTransform() const;
-    const Turn& turnOf(float degrees) const;
+    // Makes the node-to-parent transform anew, keeps it and hands it back.
+    AffineTransform updateTransform() const;
+    // Takes the cosine and sine of a rotation that has changed.
+    void turnTo(float degrees) const;
 
     // The node-to-parent transform, made anew after a setter changed what it depends on; subclasses change
     // the transform through the setters.
@@ -218,6 +221,22 @@ inline Color4B Node::quadColor() const {
     if (parent_ && (parent_->cascadeOpacity_ || parent_->cascadeColor_)) [[unlikely]]
         return Color4B(getDisplayedColor(), getDisplayedOpacity());
     return colorAndOpacity_;
+}
+
+inline AffineTransform Node::updateTransform() const {
+    // Moves and scales leave the rotation alone far more often than not: its sine and cosine are kept.
+    if (rotation_ != turn_.degrees)
+        turnTo(rotation_);
+    // Scale, then turn clockwise (y grows upwards), both about the anchor.
+    const float a = turn_.cosine * scaleX_, b = -turn_.sine * scaleX_;
+    const float c = turn_.sine * scaleY_, d = turn_.cosine * scaleY_;
+    const Vec2 pivot = getAnchorPointInPoints();
+    const Vec2 pivotAt = ignoreAnchorPointForPosition_ ? position_ + pivot : position_;
+    const AffineTransform t{
+        a, b, c, d, pivotAt.x - (a * pivot.x + c * pivot.y), pivotAt.y - (b * pivot.x + d * pivot.y)};
+    transform_ = t;
+    transformDirty_ = false;
+    return t;
 }
 
 inline const AffineTransform& Node::nodeToParentTransform() const {

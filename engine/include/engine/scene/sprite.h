@@ -76,8 +76,8 @@ inline void Sprite::visitPlain(RenderQueue& queue, const AffineTransform& parent
         return;
     }
     if (visible_ && showsPicture_) {
-        queue.addQuad(texture_.get(), blend_, nodeToParentTransform(), parentToTarget, contentSize_,
-                      texCoords_, quadColor());
+        queue.addQuad(texture_.get(), blend_, currentTransform(), parentToTarget, contentSize_, texCoords_,
+                      quadColor());
     }
 }
 
