@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <vector>
 
@@ -237,6 +238,41 @@ TEST(RenderQueue, SpriteChildrenDrawAroundTheirParentInZOrder) {
     parent->reorderChild(child, 3);
     EXPECT_EQ(batchTextures(Frame(*root).queue),
               (std::vector<Texture2D*>{below, parentPicture, aboveThat, above}));
+}
+
+// A leaf sprite is drawn by its parent's visit without the general checks: each change to its children,
+// its visibility or its picture shows on the next frame all the same.
+TEST(RenderQueue, SpriteChangesShowWhetherOrNotItIsALeaf) {
+    RefPtr<Node> root = Node::create();
+    Texture2D* picture = texture();
+    Texture2D* childPicture = texture();
+    Sprite* sprite = addSprite(root.get(), picture, {50, 50});
+    RefPtr<Sprite> child = Sprite::createWithTexture(childPicture);
+    struct Step {
+        const char* change;
+        std::function<void()> make;
+        std::vector<Texture2D*> drawn;
+    };
+    const std::vector<Step> steps{
+        {"a leaf", [] {}, {picture}},
+        {"a child added", [&] { sprite->addChild(child.get()); }, {picture, childPicture}},
+        {"the child removed", [&] { sprite->removeChild(child.get()); }, {picture}},
+        {"hidden", [&] { sprite->setVisible(false); }, {}},
+        {"a child added while hidden", [&] { sprite->addChild(child.get()); }, {}},
+        {"shown again", [&] { sprite->setVisible(true); }, {picture, childPicture}},
+        {"all children removed", [&] { sprite->removeAllChildren(); }, {picture}},
+        {"no texture", [&] { sprite->setTexture(nullptr); }, {}},
+        {"the texture back", [&] { sprite->setTexture(picture); }, {picture}},
+        {"an empty rectangle", [&] { sprite->setTextureRect(Rect(0, 0, 0, 8)); }, {}},
+        {"the rectangle back", [&] { sprite->setTextureRect(Rect(0, 0, 8, 8)); }, {picture}},
+    };
+    for (const Step& step : steps) {
+        step.make();
+        const Frame frame(*root);
+        EXPECT_EQ(batchTextures(frame.queue), step.drawn) << step.change;
+        if (!step.drawn.empty())
+            expectQuadOver(frame, 0, *sprite);
+    }
 }
 
 // Counts its draws, to show that a subclass's own draw is called.

@@ -156,6 +156,7 @@ Vec2 Node::farAway() {
 
 void Node::setVisible(bool visible) {
     visible_ = visible;
+    updateDrawsAlone();
 }
 void Node::setOpacity(std::uint8_t opacity) {
     colorAndOpacity_.a = opacity;
@@ -213,6 +214,7 @@ void Node::insertChild(Node* child, int zOrder) {
     child->zOrder_ = zOrder;
     child->arrival_ = nextArrival();
     children_.insert(std::upper_bound(children_.begin(), children_.end(), child, drawsBefore), child);
+    updateDrawsAlone();
 }
 
 Node* Node::getChildByTag(int tag) const {
@@ -257,6 +259,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     const auto it = std::find(children_.begin(), children_.end(), child);
     if (it != children_.end()) {
         children_.erase(it);
+        updateDrawsAlone();
         child->parent_ = nullptr;
         child->release();
     }
@@ -398,24 +401,25 @@ void Node::resumeSchedulerAndActions() {
 
 // --- Drawing ----------------------------------------------------------------------------------------------
 
-// Most children of a busy layer are plain sprites, drawn here without the virtual call.
-inline void Node::visitChild(Node& child, RenderQueue& queue, const AffineTransform& parentToTarget) {
-    if (child.plainSprite_)
-        static_cast<Sprite&>(child).visitPlain(queue, parentToTarget);
+// Most children of a busy layer are plain sprites that are leaves, drawn here without the virtual call.
+inline void Node::visitChild(Node& child, RenderQueue& queue, const ParentToTarget& parent) {
+    if (child.drawsAlone_)
+        static_cast<Sprite&>(child).drawAlone(queue, parent);
     else
-        child.visit(queue, parentToTarget);
+        child.visit(queue, parent.transform);
 }
 
 void Node::visit(RenderQueue& queue, const AffineTransform& parentToTarget) {
     if (!visible_)
         return;
     const AffineTransform toTarget = nodeToParentTransform().concat(parentToTarget);
+    const ParentToTarget here{toTarget, toTarget.determinant(), cascadeOpacity_ || cascadeColor_};
     std::size_t i = 0;
     for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i)
-        visitChild(*children_[i], queue, toTarget);
+        visitChild(*children_[i], queue, here);
     draw(queue, toTarget);
     for (; i < children_.size(); ++i)
-        visitChild(*children_[i], queue, toTarget);
+        visitChild(*children_[i], queue, here);
 }
 
 void Node::draw(RenderQueue&, const AffineTransform&) {}

@@ -85,6 +85,7 @@ void Sprite::setFlipY(bool flip) {
 void Sprite::updateTexCoords() {
     const bool emptyRect = textureRect_.size.width <= 0 || textureRect_.size.height <= 0;
     showsPicture_ = texture_ && !emptyRect;
+    updateDrawsAlone();
     if (!texture_)
         return;
     const float width = static_cast<float>(texture_->getPixelsWide());

@@ -58,10 +58,11 @@ class RenderQueue {
                  const TexCoordRect& texCoords, Color4B color);
     // The rectangle of `size` from a node's origin, through the node's transform and then its parent's: the
     // same quad as above under nodeToParent.concat(parentToTarget), without making that transform (a sprite
-    // whose transform has just been made hands it on from registers).
+    // whose transform has just been made hands it on from registers). `parentDeterminant` is that of
+    // parentToTarget, worked out once for all the children of a parent.
     void addQuad(Texture2D* texture, BlendMode blend, const AffineTransform& nodeToParent,
-                 const AffineTransform& parentToTarget, Size size, const TexCoordRect& texCoords,
-                 Color4B color);
+                 const AffineTransform& parentToTarget, float parentDeterminant, Size size,
+                 const TexCoordRect& texCoords, Color4B color);
     // A quad whose corners are already in target pixels (particles).
     void addQuad(Texture2D* texture, BlendMode blend, const Quad& quad);
 
@@ -127,11 +128,11 @@ inline void RenderQueue::addQuad(Texture2D* texture, BlendMode blend, const Affi
 }
 
 inline void RenderQueue::addQuad(Texture2D* texture, BlendMode blend, const AffineTransform& inner,
-                                 const AffineTransform& outer, Size size, const TexCoordRect& texCoords,
-                                 Color4B color) {
+                                 const AffineTransform& outer, float outerDeterminant, Size size,
+                                 const TexCoordRect& texCoords, Color4B color) {
     // A node scaled to nothing covers no pixel: the determinant of the whole transform, the product of the
     // two, against the limit of AffineTransform::invertible.
-    if (!(std::fabs(inner.determinant() * outer.determinant()) > 1e-12f))
+    if (!(std::fabs(inner.determinant() * outerDeterminant) > 1e-12f))
         return;
     // The origin and the rectangle's sides in the parent's space, then in target pixels; the sides are
     // vectors, which the parent's translation leaves alone.

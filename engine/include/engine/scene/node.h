@@ -164,7 +164,15 @@ class Node : public Ref {
     void detachChild(Node* child, bool cleanup);
     template <class Visit>
     void forEachChild(Visit visit);
-    static void visitChild(Node& child, RenderQueue& queue, const AffineTransform& parentToTarget);
+    // What the children of a node being visited share, worked out once a visit rather than once a child.
+    struct ParentToTarget {
+        AffineTransform transform;
+        float determinant;
+        bool cascades;  // opacity or colour
+    };
+    static void visitChild(Node& child, RenderQueue& queue, const ParentToTarget& parent);
+    // Keeps drawsAlone_ up to date; called by whatever changes what it depends on.
+    void updateDrawsAlone() { drawsAlone_ = plainSprite_ && visible_ && showsPicture_ && children_.empty(); }
     static Vec2 farAway();
     std::uint8_t cascadedOpacity() const;
     Color3B cascadedColor() const;
@@ -192,8 +200,13 @@ class Node : public Ref {
     // A sprite of the Sprite class itself, not of a subclass: the visit of its parent draws it without a
     // virtual call (see visitChild).
     bool plainSprite_ = false;
+    bool showsPicture_ = false;  // a sprite's texture and a rectangle that is not empty
 
   private:
+    // A plain sprite with no children, visible and showing a picture: the visit of its parent draws its quad
+    // at once, with no further check.
+    bool drawsAlone_ = false;
+
     // A rotation with its cosine and sine.
     struct Turn {
         float degrees = 0, cosine = 1, sine = 0;

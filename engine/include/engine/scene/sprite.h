@@ -55,14 +55,16 @@ class Sprite : public Node {
     void draw(RenderQueue& queue, const AffineTransform& nodeToTarget) override;
     // The visit of a sprite of this very class, whose draw is known; Node's visit calls it directly.
     void visitPlain(RenderQueue& queue, const AffineTransform& parentToTarget);
+    // The quad of a sprite that draws alone (a plain visible leaf showing a picture), from its parent's
+    // visit.
+    void drawAlone(RenderQueue& queue, const ParentToTarget& parent);
 
   private:
     void updateTexCoords();
 
     RefPtr<Texture2D> texture_;
     Rect textureRect_;
-    TexCoordRect texCoords_;     // the rectangle and the flips in the texture's fractions
-    bool showsPicture_ = false;  // a texture and a rectangle that is not empty
+    TexCoordRect texCoords_;  // the rectangle and the flips in the texture's fractions
     bool flipX_ = false;
     bool flipY_ = false;
     BlendMode blend_ = BlendMode::Normal;
@@ -76,9 +78,14 @@ inline void Sprite::visitPlain(RenderQueue& queue, const AffineTransform& parent
         return;
     }
     if (visible_ && showsPicture_) {
-        queue.addQuad(texture_.get(), blend_, currentTransform(), parentToTarget, contentSize_, texCoords_,
-                      quadColor());
+        queue.addQuad(texture_.get(), blend_, currentTransform(), parentToTarget,
+                      parentToTarget.determinant(), contentSize_, texCoords_, quadColor());
     }
+}
+
+inline void Sprite::drawAlone(RenderQueue& queue, const ParentToTarget& parent) {
+    queue.addQuad(texture_.get(), blend_, currentTransform(), parent.transform, parent.determinant,
+                  contentSize_, texCoords_, parent.cascades ? quadColor() : colorAndOpacity_);
 }
 
 }  // namespace engine
