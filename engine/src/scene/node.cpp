@@ -401,12 +401,24 @@ void Node::resumeSchedulerAndActions() {
 
 // --- Drawing ----------------------------------------------------------------------------------------------
 
-// Most children of a busy layer are plain sprites that are leaves, drawn here without the virtual call.
-inline void Node::visitChild(Node& child, RenderQueue& queue, const ParentToTarget& parent) {
-    if (child.drawsAlone_)
-        static_cast<Sprite&>(child).drawAlone(queue, parent);
-    else
-        child.visit(queue, parent.transform);
+// Most children of a busy layer are plain sprites that are leaves, drawn here without the virtual call. Their
+// draw leaves the tree alone, so the children are read afresh only after a child's own visit, which may not.
+std::size_t Node::visitChildren(std::size_t first, bool belowOnly, RenderQueue& queue,
+                                const ParentToTarget& parent) {
+    Node* const* children = children_.data();
+    std::size_t count = children_.size();
+    std::size_t i = first;
+    for (; i < count && !(belowOnly && children[i]->zOrder_ >= 0); ++i) {
+        Node& child = *children[i];
+        if (child.drawsAlone_) {
+            static_cast<Sprite&>(child).drawAlone(queue, parent);
+        } else {
+            child.visit(queue, parent.transform);
+            children = children_.data();
+            count = children_.size();
+        }
+    }
+    return i;
 }
 
 void Node::visit(RenderQueue& queue, const AffineTransform& parentToTarget) {
@@ -414,12 +426,9 @@ void Node::visit(RenderQueue& queue, const AffineTransform& parentToTarget) {
         return;
     const AffineTransform toTarget = nodeToParentTransform().concat(parentToTarget);
     const ParentToTarget here{toTarget, toTarget.determinant(), cascadeOpacity_ || cascadeColor_};
-    std::size_t i = 0;
-    for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i)
-        visitChild(*children_[i], queue, here);
+    const std::size_t above = visitChildren(0, true, queue, here);
     draw(queue, toTarget);
-    for (; i < children_.size(); ++i)
-        visitChild(*children_[i], queue, here);
+    visitChildren(above, false, queue, here);
 }
 
 void Node::draw(RenderQueue&, const AffineTransform&) {}

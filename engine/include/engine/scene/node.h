@@ -170,7 +170,10 @@ class Node : public Ref {
         float determinant;
         bool cascades;  // opacity or colour
     };
-    static void visitChild(Node& child, RenderQueue& queue, const ParentToTarget& parent);
+    // Visits the children from `first` on (only those below this node when `belowOnly`) and hands back where
+    // it stopped.
+    std::size_t visitChildren(std::size_t first, bool belowOnly, RenderQueue& queue,
+                              const ParentToTarget& parent);
     // Keeps drawsAlone_ up to date; called by whatever changes what it depends on.
     void updateDrawsAlone() { drawsAlone_ = plainSprite_ && visible_ && showsPicture_ && children_.empty(); }
     static Vec2 farAway();
