@@ -19,7 +19,9 @@ LogState& state() {
     return s;
 }
 
-std::string vformat(const char* format, va_list args) {
+}  // namespace
+
+std::string formatTextList(const char* format, va_list args) {
     va_list copy;
     va_copy(copy, args);
     const int length = std::vsnprintf(nullptr, 0, format, copy);
@@ -30,12 +32,10 @@ std::string vformat(const char* format, va_list args) {
     return text;
 }
 
-}  // namespace
-
 std::string formatText(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    std::string text = vformat(format, args);
+    std::string text = formatTextList(format, args);
     va_end(args);
     return text;
 }
@@ -43,7 +43,7 @@ std::string formatText(const char* format, ...) {
 void log(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    const std::string text = vformat(format, args);
+    const std::string text = formatTextList(format, args);
     va_end(args);
     logLine(text);
 }

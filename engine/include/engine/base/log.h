@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdarg>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,13 +24,15 @@ void reportAssertion(std::string_view message, const char* file, const char* fun
 // Number of assertions reported since the process started; lets tests see that one fired.
 int assertionCount();
 
+// printf-style text; the second form for functions that take the arguments of their own callers.
 std::string formatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string formatTextList(const char* format, va_list args) __attribute__((format(printf, 1, 0)));
 
 }  // namespace engine
 
 // Reports `message` (printf-style) through the assertion facility when `condition` is false.
-#define ENGINE_ASSERT(condition, ...)                                                                      \
-    do {                                                                                                   \
-        if (!(condition)) ::engine::reportAssertion(::engine::formatText(__VA_ARGS__), __FILE__, __func__, \
-                                                    __LINE__);                                             \
+#define ENGINE_ASSERT(condition, ...)                                                                   \
+    do {                                                                                                \
+        if (!(condition))                                                                               \
+            ::engine::reportAssertion(::engine::formatText(__VA_ARGS__), __FILE__, __func__, __LINE__); \
     } while (false)
