@@ -5,8 +5,7 @@
 
 #include "LanguageDecision.h"
 #include "StoredSettingsKeys.h"
-#include "engine/base/notification_center.h"
-#include "engine/base/ref.h"
+#include "foreground_counter.h"
 #include "surgery_stage.h"
 
 namespace {
@@ -145,20 +144,6 @@ TEST_P(BackgroundAndForeground, StopTheFramesAndPauseTheSoundOnlyWhenItIsOn) {
 
 INSTANTIATE_TEST_SUITE_P(Sound, BackgroundAndForeground, testing::ValuesIn(kBackgroundCases),
                          [](const testing::TestParamInfo<BackgroundCase>& info) { return info.param.name; });
-
-// Counts the posts of "event_come_to_foreground" while it lives.
-class ForegroundCounter : public engine::Ref {
-  public:
-    ForegroundCounter() {
-        engine::NotificationCenter::shared().addObserver(this, engine::method(&ForegroundCounter::heard),
-                                                         "event_come_to_foreground");
-    }
-    ~ForegroundCounter() override { engine::NotificationCenter::shared().removeAllObservers(this); }
-
-    void heard(engine::Ref*) { ++posts; }
-
-    int posts = 0;
-};
 
 TEST_F(GameStartUp, ASecondRendererStartPostsTheForegroundNoticeOnceAndChangesNoScene) {
     launch();

@@ -5,26 +5,11 @@
 
 #include "captured_log.h"
 #include "engine/app/director.h"
-#include "engine/base/notification_center.h"
-#include "engine/base/ref.h"
+#include "foreground_counter.h"
 #include "headless_director.h"
 #include "host/renderer_start.h"
 
 namespace {
-
-// Counts the posts of "event_come_to_foreground" while it lives.
-class ForegroundCounter : public engine::Ref {
-  public:
-    ForegroundCounter() {
-        engine::NotificationCenter::shared().addObserver(this, engine::method(&ForegroundCounter::heard),
-                                                         "event_come_to_foreground");
-    }
-    ~ForegroundCounter() override { engine::NotificationCenter::shared().removeAllObservers(this); }
-
-    void heard(engine::Ref*) { ++posts; }
-
-    int posts = 0;
-};
 
 class RendererStart : public testing::Test {
   protected:
