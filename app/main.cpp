@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "GameStart.h"
 #include "demo/demo_app.h"
 #include "host/renderer_start.h"
 #include "launcher.h"
 #include "launcher_options.h"
+#include "shell/GameStart.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);

@@ -2,8 +2,9 @@
 """Writes first_page.replay beside this file: the surgery scene's first page played from launch.
 
 Run it again after moving an instrument, a wound or a working point in the game, and check the replay
-with tests/game/first_page_replay_test.cpp (the game_tests' FirstPageReplay). Places are written on the
-game's 768 by 1024 reference canvas; the replay wants points of the 320 by 480 design space.
+with tests/scenes/Brenvik_Phase1/first_page_replay_test.cpp (the scenes_tests' FirstPageReplay). Places
+are written on the game's 768 by 1024 reference canvas; the replay wants points of the 320 by 480 design
+space.
 """
 
 import pathlib

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "QelButtonImage.h"
 #include "engine/base/methods.h"
 #include "engine/base/ref.h"
 #include "engine/input/touch_delegate.h"
 #include "engine/scene/layer.h"
+#include "toolkit/QelButtonImage.h"
 #include "toolkit_stage.h"
 
 namespace toolkit_testing {

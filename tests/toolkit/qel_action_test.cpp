@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "QelAction.h"
-#include "QelActionComposite.h"
-#include "QelActionEase.h"
-#include "QelArray.h"
 #include "engine/scene/node.h"
+#include "toolkit/QelAction.h"
+#include "toolkit/QelActionComposite.h"
+#include "toolkit/QelActionEase.h"
+#include "toolkit/QelArray.h"
 #include "toolkit_stage.h"
 
 namespace {

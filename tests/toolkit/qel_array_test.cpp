@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "QelArray.h"
 #include "engine/base/ref.h"
 #include "engine/scene/node.h"
+#include "toolkit/QelArray.h"
 
 namespace {
 

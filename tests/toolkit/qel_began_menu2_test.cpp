@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "QelBeganMenu2.h"
 #include "menu_stage.h"
+#include "toolkit/QelBeganMenu2.h"
 
 namespace {
 

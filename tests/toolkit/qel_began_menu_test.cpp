@@ -4,12 +4,12 @@
 #include <ostream>
 #include <string>
 
-#include "QelBeganMenu.h"
-#include "QelButton.h"
 #include "captured_log.h"
 #include "engine/base/log.h"
 #include "engine/input/touch.h"
 #include "menu_stage.h"
+#include "toolkit/QelBeganMenu.h"
+#include "toolkit/QelButton.h"
 
 namespace {
 

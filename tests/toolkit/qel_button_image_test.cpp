@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "QelButton.h"
-#include "QelButtonImage.h"
-#include "QelImage.h"
 #include "captured_log.h"
 #include "engine/base/ref.h"
 #include "engine/render/texture_cache.h"
 #include "menu_stage.h"
+#include "toolkit/QelButton.h"
+#include "toolkit/QelButtonImage.h"
+#include "toolkit/QelImage.h"
 
 namespace {
 

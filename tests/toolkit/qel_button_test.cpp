@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "QelArray.h"
-#include "QelButton.h"
 #include "menu_stage.h"
+#include "toolkit/QelArray.h"
+#include "toolkit/QelButton.h"
 
 namespace {
 

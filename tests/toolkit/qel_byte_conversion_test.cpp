@@ -4,7 +4,7 @@
 #include <limits>
 #include <ostream>
 
-#include "QelByteConversion.h"
+#include "toolkit/QelByteConversion.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "QelArray.h"
-#include "QelFrameAnimation.h"
-#include "QelImage.h"
-#include "QelString.h"
 #include "engine/render/texture_cache.h"
+#include "toolkit/QelArray.h"
+#include "toolkit/QelFrameAnimation.h"
+#include "toolkit/QelImage.h"
+#include "toolkit/QelString.h"
 #include "toolkit_stage.h"
 
 namespace {

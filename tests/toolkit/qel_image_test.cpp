@@ -2,7 +2,6 @@
 
 #include <ostream>
 
-#include "QelImage.h"
 #include "captured_log.h"
 #include "engine/action/delay.h"
 #include "engine/action/rotate.h"
@@ -11,6 +10,7 @@
 #include "engine/render/texture_cache.h"
 #include "engine/scene/sprite_frame.h"
 #include "engine/scene/sprite_frame_cache.h"
+#include "toolkit/QelImage.h"
 #include "toolkit_stage.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "QelLayer.h"
+#include "toolkit/QelLayer.h"
 #include "toolkit_stage.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "QelMenuPanel.h"
 #include "menu_stage.h"
+#include "toolkit/QelMenuPanel.h"
 
 namespace {
 

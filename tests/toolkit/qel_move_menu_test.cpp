@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "QelMoveMenu.h"
 #include "menu_stage.h"
+#include "toolkit/QelMoveMenu.h"
 
 namespace {
 

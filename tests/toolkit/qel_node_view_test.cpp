@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "QelButton.h"
-#include "QelButtonImage.h"
-#include "QelImage.h"
 #include "engine/action/delay.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/image_menu_item.h"
 #include "engine/ui/menu.h"
+#include "toolkit/QelButton.h"
+#include "toolkit/QelButtonImage.h"
+#include "toolkit/QelImage.h"
 #include "toolkit_stage.h"
 
 namespace {

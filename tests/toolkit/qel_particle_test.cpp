@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "QelParticle.h"
 #include "captured_log.h"
 #include "engine/base/log.h"
+#include "toolkit/QelParticle.h"
 #include "toolkit_stage.h"
 
 namespace {

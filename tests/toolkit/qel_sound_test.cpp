@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "QelSound.h"
 #include "engine/audio/audio_engine.h"
+#include "toolkit/QelSound.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "QelString.h"
 #include "engine/base/ref.h"
+#include "toolkit/QelString.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 #include <initializer_list>
 #include <vector>
 
-#include "QelArray.h"
-#include "QelBeganMenu.h"
-#include "QelBeganMenu2.h"
-#include "QelMenuPanel.h"
-#include "QelMoveMenu.h"
-#include "QelTouchMenu.h"
 #include "engine/base/ref.h"
 #include "engine/scene/node.h"
 #include "menu_stage.h"
+#include "toolkit/QelArray.h"
+#include "toolkit/QelBeganMenu.h"
+#include "toolkit/QelBeganMenu2.h"
+#include "toolkit/QelMenuPanel.h"
+#include "toolkit/QelMoveMenu.h"
+#include "toolkit/QelTouchMenu.h"
 
 namespace {
 

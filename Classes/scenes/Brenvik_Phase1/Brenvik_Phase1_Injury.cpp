@@ -1,0 +1,398 @@
+#include <string>
+
+#include "engine/text/label.h"
+#include "layout/ImagePlacement.h"
+#include "layout/ReferenceSway.h"
+#include "scenes/Brenvik_Phase1/Brenvik_Phase1.h"
+#include "shell/DeviceLanguage.h"
+#include "toolkit/QelAction.h"
+#include "toolkit/QelActionComposite.h"
+#include "toolkit/QelBeganMenu.h"
+#include "toolkit/QelButtonImage.h"
+#include "toolkit/QelImage.h"
+#include "toolkit/QelParticle.h"
+#include "toolkit/QelSound.h"
+
+// The torch, the wounds, the tool panel's buttons, the parked instruments and the hints.
+
+using ReferenceCanvas::mean;
+using ReferenceCanvas::ref;
+
+namespace {
+
+struct TorchWords {
+    engine::LanguageType language;
+    const char* on;
+    const char* off;
+};
+
+constexpr TorchWords kEnglishTorchWords = {engine::LanguageType::English, "ON", "OFF"};
+
+// Languages missing here use the English words.
+constexpr TorchWords kTorchWords[] = {
+    {engine::LanguageType::Chinese, "上", "关闭"}, {engine::LanguageType::French, "sur", "de"},
+    {engine::LanguageType::German, "auf", "ab"},   {engine::LanguageType::Spanish, "EN", "OFF"},
+    {engine::LanguageType::Dutch, "op", "af"},     {engine::LanguageType::Russian, "на", "от"},
+    {engine::LanguageType::Korean, "에", "오프"},  {engine::LanguageType::Japanese, "オン", "オフ"},
+    {engine::LanguageType::Arabic, "على", "من"},   {engine::LanguageType::Hindi, "पर", "बंद"},
+};
+
+TorchWords torchWordsFor(engine::LanguageType language) {
+    for (const TorchWords& words : kTorchWords) {
+        if (words.language == language)
+            return words;
+    }
+    return kEnglishTorchWords;
+}
+
+using Scene = Brenvik_Phase1;
+
+// A button of the tool panel, each in a touch-began menu of its own.
+struct PanelButton {
+    QelButtonImage* Scene::*item;
+    QelBeganMenu* Scene::*menu;
+    const char* image;
+    void (Scene::*callback)(engine::Ref*);
+    float x, y;
+};
+
+constexpr int kPanelZOrder = 15;
+
+// The mouth plate's button is the only one shown at the start; the others wait at scale 0 for their page.
+constexpr PanelButton kPanelButtons[] = {
+    {&Scene::MouthPlate_Item, &Scene::MouthPlate_Menu, "Mouth_Pad1.png", &Scene::MouthPlateAction, 100, 190},
+    {&Scene::Shower_Item, &Scene::Shower_Menu, "BTN_Shower.png", &Scene::BTN_ShowerAction, 150, 190},
+    {&Scene::Tube_Item, &Scene::Tube_Menu, "BTN_Tube.png", &Scene::BTN_TubeAction, 300, 190},
+    {&Scene::Vaccume_Item, &Scene::Vaccume_Menu, "BTN_Vaccume.png", &Scene::BTN_VaccumeAction, 450, 190},
+    {&Scene::Tissue_Item, &Scene::Tissue_Menu, "BTN_Tissue.png", &Scene::BTN_TissueAction, 625, 165},
+    {&Scene::Injection_Item, &Scene::Injection_Menu, "BTN_Injection.png", &Scene::BTN_InjectionAction, 150,
+     190},
+    {&Scene::Cotton_Item, &Scene::Cotton_Menu, "BTN_Cotton.png", &Scene::BTN_CottonAction, 300, 190},
+    {&Scene::Plucker_Item, &Scene::Plucker_Menu, "BTN_Plucker.png", &Scene::BTN_PluckerAction, 450, 195},
+    {&Scene::PluckerCotton_Item, &Scene::PluckerCotton_Menu, "BTN_PluckerCotton.png",
+     &Scene::BTN_PluckerCottonAction, 625, 190},
+    {&Scene::Gift_Item, &Scene::Gift_Menu, "BTN_Gift.png", &Scene::BTN_GiftAction, 384, 180},
+};
+
+// Where the instruments wait until their button is pressed.
+constexpr engine::Vec2 kParked = {1000, 10000};
+constexpr int kInstrumentZOrder = 25;
+
+// Keeps pulsing while hidden, so a hint shows already beating.
+void pulseHint(QelImage* hint) {
+    const float mean = ReferenceCanvas::meanScale();
+    hint->applyAction(QelRepeatForever::applyRepeatForever(QelSequence::applySequence(
+        QelScaleTo::applyScale(0.3f, mean * 1.1f), QelScaleTo::applyScale(0.6f, mean))));
+}
+
+// A hidden, pulsing hint in the mouth layer, at a reference point or on a wound.
+QelImage* addHint(engine::Node* mouth, const char* image, engine::Vec2 at) {
+    QelImage* hint = placeImage(
+        mouth, {.image = image, .at = at, .scale = mean(), .zOrder = kInstrumentZOrder, .hidden = true});
+    pulseHint(hint);
+    return hint;
+}
+
+template <std::size_t N>
+void addHintsOn(engine::Node* mouth, const char* image, QelImage* (&hints)[N], QelImage* const (&wounds)[N]) {
+    for (std::size_t i = 0; i < N; ++i) {
+        hints[i] = addHint(mouth, image, {});
+        hints[i]->setPosition(wounds[i]->getPosition());
+    }
+}
+
+void setWoundsVisible(Scene& scene, bool visible) {
+    auto setAll = [visible](auto& wounds) {
+        for (QelImage* wound : wounds)
+            wound->applyHidden(!visible);
+    };
+    setAll(scene.Tube_Injury);
+    setAll(scene.Injection_Injury);
+    setAll(scene.PluckerCotton_Injury);
+    setAll(scene.Fork_Skin);
+    setAll(scene.Fork);
+    setAll(scene.Cotton_Injury);
+    scene.Mouth_Dust->applyHidden(!visible);
+}
+
+// The pulse every patient layer keeps beside its breathing.
+void pulseLayer(engine::Node* layer, float toX, float toY) {
+    layer->runAction(QelRepeatForever::applyRepeatForever(
+        QelSequence::applySequence(QelScaleTo::applyScale(1, toX, toY), QelScaleTo::applyScale(2, 1, 1))));
+}
+
+engine::Label* torchLabel(const std::string& text, float fontSize, engine::Color3B colour) {
+    engine::Label* label = engine::Label::create(text, "Cookies", fontSize);
+    label->setPosition(ReferenceCanvas::point(683, 524));
+    ReferenceCanvas::applyScale(label, ref());
+    label->setRotation(15);
+    label->setColor(colour);
+    return label;
+}
+
+// Pops, wobbles and fades out: how a torch label shows the torch switching.
+void popAndFade(engine::Label* label) {
+    const float sx = ReferenceCanvas::scaleX();
+    const float sy = ReferenceCanvas::scaleY();
+    label->runAction(QelSequence::applySequence(
+        QelScaleTo::applyScale(0.1f, sx * 0.7f, sy), QelScaleTo::applyScale(0.1f, sx, sy * 0.9f),
+        QelScaleTo::applyScale(0.1f, sx * 0.9f, sy), QelScaleTo::applyScale(0.1f, sx, sy * 0.9f),
+        QelScaleTo::applyScale(0.1f, sx, sy), QelDelayTime::applyDelayTime(0.5f),
+        QelFadeOut::applyFadeOut(1)));
+}
+
+}  // namespace
+
+void Brenvik_Phase1::Injury_Create() {
+    const TorchWords words = torchWordsFor(deviceLanguage());
+    Torch_On_Text = words.on;
+    Torch_Off_Text = words.off;
+
+    Injury_Create_Torch();
+    Injury_Create_Wounds();
+    if (Char_Teeth)
+        Char_Mouth_Layer->reorderChild(Char_Teeth, 1);
+    pulseLayer(Char_Body_Layer, 1.01f, 1.01f);
+    pulseLayer(Char_Face_Layer, 1.01f, 1.01f);
+    pulseLayer(Char_Eye_Layer, 1.01f, 1.01f);
+    pulseLayer(Char_Mouth_Layer, 1, 1.01f);
+    Injury_Create_Panel();
+    Injury_Create_Instruments();
+    Injury_Create_Arrow();
+    Gift_View_Create();
+}
+
+void Brenvik_Phase1::Injury_Create_Torch() {
+    Torch = placeImage(this, {.image = "Torch.png", .at = {630, 491}});
+    Torch_Light = placeImage(this, {.image = "Torch_Light.png", .at = {473, 534}, .hidden = true});
+    Torch_Item = QelButtonImage::imageAdd("Torch_off_Dummy.png", "Torch_off_Dummy.png", this,
+                                          engine::method(&Brenvik_Phase1::BTN_TourchSwichAction));
+    ReferenceCanvas::applyScale(Torch_Item, ref(1.5f));
+    const engine::Vec2 torchSwitch = ReferenceCanvas::point(671, 479);
+    Torch_Menu = QelBeganMenu::btnAdd(this, torchSwitch.x, torchSwitch.y, Torch_Item);
+    Torch_Menu->applyEnabled(false);
+    Torch_Switch = placeImage(this, {.image = "Torch_off.png", .at = {671, 479}});
+    Torch_Label_Back = torchLabel(Torch_Off_Text, 60, {148, 32, 133});
+    addChild(Torch_Label_Back);
+    Torch_Label = torchLabel(Torch_Off_Text, 50, {255, 255, 0});
+    addChild(Torch_Label);
+}
+
+void Brenvik_Phase1::Injury_Create_Wounds() {
+    engine::Node* mouth = Char_Mouth_Layer;
+    Dust_Plate = placeImage(this, {.image = "Dust_Plate.png", .at = {-166, 361}});
+    Lip_Water = placeImage(
+        mouth,
+        {.image = "Lip_Water1.png", .at = {397, 420}, .scale = ref(0), .zOrder = 1, .anchor = {0.5f, 0.75f}});
+    sway(Lip_Water, {5, 1}, 1);
+
+    constexpr engine::Vec2 kBoils[] = {{310, 580}, {487, 561}, {278, 523}};
+    constexpr float kBoilTurns[] = {55, -25, 0};
+    for (int i = 0; i < 3; ++i) {
+        Tube_Injury[i] = placeImage(
+            mouth,
+            {.image = "Tube_Injury.png", .at = kBoils[i], .scale = ref(1.2f), .rotation = kBoilTurns[i]});
+    }
+    for (int i = 0; i < 3; ++i)
+        Tube_Mark[i] =
+            placeImage(mouth, {.image = "Tube.png", .at = kBoils[i], .scale = ref(0), .zOrder = 1});
+
+    constexpr engine::Vec2 kRedSpots[] = {{356, 569}, {415, 568}};
+    constexpr engine::Vec2 kRedSpotAnchors[] = {{0.8f, 0.95f}, {0.2f, 0.95f}};
+    for (int i = 0; i < 2; ++i) {
+        const std::string image = "Cotton_Injury_" + std::to_string(i + 1) + ".png";
+        Cotton_Injury[i] =
+            placeImage(mouth, {.image = image.c_str(), .at = kRedSpots[i], .anchor = kRedSpotAnchors[i]});
+    }
+    constexpr engine::Vec2 kStains[] = {{310, 505}, {382, 519}, {467, 500}};
+    for (int i = 0; i < 3; ++i) {
+        const std::string image = "Plucker_Cotton_Injury" + std::to_string(i + 1) + ".png";
+        PluckerCotton_Injury[i] = placeImage(mouth, {.image = image.c_str(), .at = kStains[i]});
+    }
+    constexpr engine::Vec2 kSwellings[] = {{450, 565}, {394, 591}, {305, 535}};
+    for (int i = 0; i < 3; ++i) {
+        const std::string image = "Injection_Injury" + std::to_string(i + 1) + ".png";
+        Injection_Injury[i] =
+            placeImage(mouth, {.image = image.c_str(), .at = kSwellings[i], .scale = mean()});
+    }
+    Mouth_Dust = placeImage(mouth, {.image = "Mouth_Dust.png", .at = {391, 529}});
+
+    constexpr engine::Vec2 kForks[] = {{454, 470}, {330, 500}};
+    for (int i = 0; i < 2; ++i) {
+        Fork_Skin[i] = placeImage(mouth, {.image = "playarea_fork_skin.png",
+                                          .at = kForks[i],
+                                          .scale = mean(),
+                                          .zOrder = 20,
+                                          .anchor = {0.5f, 0.45f}});
+    }
+    for (int i = 0; i < 2; ++i) {
+        Fork[i] = placeImage(mouth, {.image = "playarea_fork.png",
+                                     .at = kForks[i],
+                                     .scale = mean(),
+                                     .zOrder = 21,
+                                     .anchor = {0.2f, 0}});
+    }
+    Tongue_Water =
+        placeImage(mouth, {.image = "Touge_Water1.png", .at = {392, 483}, .scale = ref(0), .zOrder = 20});
+    sway(Tongue_Water, {0, -5}, 2);
+}
+
+void Brenvik_Phase1::Injury_Create_Panel() {
+    Tool_Panel = placeImage(this, {.image = "Tool_Panel.png", .at = {384, 93}, .zOrder = kPanelZOrder});
+    for (const PanelButton& button : kPanelButtons) {
+        QelButtonImage* item =
+            QelButtonImage::imageAdd(button.image, button.image, this, engine::method(button.callback));
+        ReferenceCanvas::applyScale(item, button.item == &Scene::MouthPlate_Item ? ref() : ref(0));
+        const engine::Vec2 at = ReferenceCanvas::point(button.x, button.y);
+        QelBeganMenu* menu = QelBeganMenu::btnAdd(this, at.x, at.y, item);
+        reorderChild(menu, kPanelZOrder);
+        this->*button.item = item;
+        this->*button.menu = menu;
+    }
+}
+
+void Brenvik_Phase1::Injury_Create_Instruments() {
+    engine::Node* mouth = Char_Mouth_Layer;
+    constexpr int z = kInstrumentZOrder;
+    Hint_Image = placeImage(
+        this,
+        {.image = "Hint_1.png", .at = {115, 1000}, .scale = ref(0), .zOrder = z, .anchor = {0.5f, 0.9f}});
+    MouthPlate_Target =
+        placeImage(mouth, {.image = "Mouth_Pad_Hint.png", .at = {280, 436}, .zOrder = z, .hidden = true});
+    MouthPlate_Tool =
+        placeImage(this, {.image = "Mouth_Pad1.png", .at = kParked, .zOrder = 45, .rotation = 25});
+
+    Shower_Tool =
+        placeImage(this, {.image = "Move_Shower.png", .at = kParked, .zOrder = z, .anchor = {0.55f, 0.9f}});
+    Shower_Tip = placeImage(this, {.image = "Shower_Intersect.png",
+                                   .at = kParked,
+                                   .scale = ref(0.4f, 1),
+                                   .zOrder = z,
+                                   .anchor = {0, 0.5f},
+                                   .rotation = -30,
+                                   .hidden = true});
+    Water_Particle = QelParticle::particleAdd(this, "WaterParticle.plist", ReferenceCanvas::x(kParked.x),
+                                              ReferenceCanvas::y(kParked.y));
+    if (Water_Particle) {
+        ReferenceCanvas::applyScale(Water_Particle, ref());
+        Water_Particle->setPositionType(engine::PositionType::Free);
+        reorderChild(Water_Particle, z);
+    }
+
+    Tube_Tool = placeImage(this, {.image = "Move_Tube.png", .at = kParked, .zOrder = z});
+    Tube_Tip = placeImage(
+        this, {.image = "Spray_Intersect.png", .at = kParked, .scale = ref(3), .zOrder = z, .hidden = true});
+    addHintsOn(mouth, "Touch_3.png", Tube_Hint, Tube_Injury);
+
+    Vaccume_Tool =
+        placeImage(this, {.image = "Move_Vaccume.png", .at = kParked, .zOrder = z, .anchor = {0.5f, 0.85f}});
+    Vaccume_Tip = placeImage(this, {.image = "Shower_Intersect.png",
+                                    .at = kParked,
+                                    .scale = ref(0.2f, 1),
+                                    .zOrder = z,
+                                    .anchor = {1, 0.5f},
+                                    .rotation = 30,
+                                    .hidden = true});
+    Tissue_Tool = placeImage(this, {.image = "Move_Tissue.png", .at = kParked, .zOrder = z});
+
+    Injury_Create_Syringe();
+
+    Cotton_Tool =
+        placeImage(this, {.image = "Move_Cotton.png", .at = kParked, .zOrder = z, .anchor = {0.55f, 0.2f}});
+    Cotton_Tip = placeImage(
+        this, {.image = "Spray_Intersect.png", .at = kParked, .scale = ref(2), .zOrder = z, .hidden = true});
+    Cotton_Hint[0] = addHint(mouth, "Touch_3.png", {338, 538});
+    Cotton_Hint[1] = addHint(mouth, "Touch_3.png", {436, 532});
+
+    Plucker_Tool =
+        placeImage(this, {.image = "Move_Plucker2.png", .at = kParked, .zOrder = z, .rotation = -45});
+    Held_Fork = placeImage(this, {.image = "playarea_fork.png", .at = kParked, .zOrder = z});
+    Plucker_Tool2 =
+        placeImage(this, {.image = "Move_Plucker3.png", .at = kParked, .zOrder = z, .rotation = -45});
+    Plucker_Tip = placeImage(
+        this, {.image = "Spray_Intersect.png", .at = kParked, .scale = ref(2), .zOrder = z, .hidden = true});
+
+    PluckerCotton_Tool = placeImage(
+        this, {.image = "Move_PluckerCotton.png", .at = kParked, .zOrder = z, .anchor = {0.6f, 0.2f}});
+    PluckerCotton_Tip = placeImage(
+        this, {.image = "Spray_Intersect.png", .at = kParked, .scale = ref(8), .zOrder = z, .hidden = true});
+    addHintsOn(mouth, "Touch_3.png", PluckerCotton_Hint, PluckerCotton_Injury);
+    addHintsOn(mouth, "Injection_Hint.png", Injection_Hint, Injection_Injury);
+    addHintsOn(mouth, "Touch_3.png", Plucker_Hint, Fork_Skin);
+}
+
+// The syringe, the parts it is put together from on a swelling, its plunger grip, and the plucker's drop
+// area over the plate.
+void Brenvik_Phase1::Injury_Create_Syringe() {
+    constexpr int z = kInstrumentZOrder;
+    constexpr engine::Vec2 kFarAway = {10000, 10000};
+    Injection_Tool = placeImage(this, {.image = "Move_Injection.png", .at = kParked, .zOrder = z});
+    Injection_Tip =
+        placeImage(this, {.image = "Spray_Intersect.png", .at = kParked, .zOrder = z, .hidden = true});
+    Injection_Part3 =
+        placeImage(this, {.image = "injection_Part3.png", .at = kFarAway, .zOrder = z, .anchor = {0.5f, 1}});
+    Injection_Part2 = placeImage(
+        this, {.image = "injection_Part2.png", .at = kFarAway, .zOrder = z, .anchor = {0.5f, 0.2f}});
+    Injection_Part1 = placeImage(
+        this, {.image = "injection_Part1.png", .at = kFarAway, .zOrder = z, .anchor = {0.55f, 0.978f}});
+    Injection_Part0 = placeImage(
+        this, {.image = "injection_Part0.png", .at = kFarAway, .zOrder = z, .anchor = {0.55f, 0.978f}});
+    Injection_Touch = placeImage(this, {.image = "InjectionTouch.png",
+                                        .at = kFarAway,
+                                        .scale = ref(2.5f, 4),
+                                        .zOrder = z,
+                                        .anchor = {0.5f, 0.8f},
+                                        .hidden = true});
+    Plate_Target = placeImage(
+        this,
+        {.image = "InjectionTouch.png", .at = {235, 375}, .scale = ref(0), .zOrder = z, .hidden = true});
+}
+
+// The arrow shows the way to the mouth: it swings from the panel's plate button onto the place of the
+// plate, again and again, until the plate is picked.
+void Brenvik_Phase1::Injury_Create_Arrow() {
+    constexpr engine::Vec2 kStart = {204, 241};
+    Hint_Arrow = placeImage(
+        this, {.image = "Hint_Aero.png", .at = kStart, .zOrder = kInstrumentZOrder, .rotation = -90});
+    const engine::Vec2 target = MouthPlate_Target->getPosition() + ReferenceCanvas::point(20, -20);
+    const engine::Vec2 start = ReferenceCanvas::point(kStart.x, kStart.y);
+    Hint_Arrow->applyAction(QelRepeatForever::applyRepeatForever(QelSequence::applySequence(
+        QelSpawn::applySpawn(QelMoveTo::applyMove(1.5f, target.x, target.y),
+                             QelRotateTo::applyRotate(1.5f, 90)),
+        QelDelayTime::applyDelayTime(0.3f), QelHide::create(), QelMoveTo::applyMove(0, start.x, start.y),
+        QelRotateTo::applyRotate(0, -90), QelShow::create())));
+}
+
+void Brenvik_Phase1::Injury_Visible_True() {
+    setWoundsVisible(*this, true);
+}
+
+void Brenvik_Phase1::Injury_Visible_False() {
+    setWoundsVisible(*this, false);
+}
+
+void Brenvik_Phase1::BTN_TourchSwichAction(engine::Ref*) {
+    Torch_On = true;
+    Panel_Page = 0;
+    Tool_Panel_Sequnce();
+    BTN_ENABLE();
+    QelSound::playEffect("light on.mp3");
+    QelSound::playEffect("you can see germs.mp3");
+    Torch_Menu->applyEnabled(false);
+    Injury_Visible_True();
+    Hint_Arrow_Park();
+    for (engine::Label* label : {Torch_Label_Back, Torch_Label}) {
+        label->stopAllActions();
+        label->setScale(0);
+        label->setString(Torch_On_Text);
+        popAndFade(label);
+    }
+    Torch_Switch->imageChange("Torch_on.png");
+    Torch_Light->applyHidden(false);
+}
+
+void Brenvik_Phase1::Hint_Arrow_Park() {
+    Hint_Arrow->stopAllActions();
+    Hint_Arrow->applyHidden(true);
+    Hint_Arrow->setPosition(ReferenceCanvas::point(10000, 190000));
+}

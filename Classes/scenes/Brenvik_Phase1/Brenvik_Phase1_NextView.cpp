@@ -1,0 +1,157 @@
+#include "engine/action/rotate.h"
+#include "engine/text/label.h"
+#include "layout/ReferenceCanvas.h"
+#include "scenes/Brenvik_Phase1/Brenvik_Phase1.h"
+#include "shell/DeviceLanguage.h"
+#include "toolkit/QelAction.h"
+#include "toolkit/QelActionComposite.h"
+#include "toolkit/QelButton.h"
+#include "toolkit/QelButtonImage.h"
+#include "toolkit/QelImage.h"
+#include "toolkit/QelSound.h"
+
+// The next-step popup and the hand-off to the zoom view.
+
+namespace {
+
+// Above everything of the scene but the language button; the panel is added after the blocker's menu and
+// so draws over it.
+constexpr int kPopupZOrder = 1000;
+constexpr float kSpinSeconds = 0.5f;
+constexpr float kSpinDegrees = -720;
+
+// The words of the popup's button, and the sizes of the reddish copy behind and the white text in front.
+struct NextViewWords {
+    engine::LanguageType language;
+    const char* text;
+    float backSize;
+    float frontSize;
+};
+
+constexpr NextViewWords kEnglishNextViewWords = {engine::LanguageType::English, "Next Step", 65, 61};
+
+// Languages missing here use the English words and sizes.
+constexpr NextViewWords kNextViewWords[] = {
+    {engine::LanguageType::Chinese, "下一步", 65, 61},
+    {engine::LanguageType::French, "Étape suivante", 40, 39},
+    {engine::LanguageType::German, "Nächster Schritt", 40, 39},
+    {engine::LanguageType::Spanish, "Siguiente Paso", 42, 40},
+    {engine::LanguageType::Dutch, "Volgende stap", 40, 39},
+    {engine::LanguageType::Russian, "Следующая Шаг", 40, 39},
+    {engine::LanguageType::Korean, "다음 단계", 58, 55},
+    {engine::LanguageType::Japanese, "次の ステップ", 50, 48},
+    {engine::LanguageType::Arabic, "الخطوة القادمة", 65, 61},
+    {engine::LanguageType::Hindi, "अगला चरण", 65, 61},
+};
+
+NextViewWords nextViewWordsFor(engine::LanguageType language) {
+    for (const NextViewWords& words : kNextViewWords) {
+        if (words.language == language)
+            return words;
+    }
+    return kEnglishNextViewWords;
+}
+
+// The labels are made at one size and then given their own.
+engine::Label* addLabel(engine::Node* panel, const std::string& text, float fontSize) {
+    constexpr float kCreatedSize = 25;
+    engine::Label* label = engine::Label::create(text, "Cookies", kCreatedSize);
+    const engine::Size size = panel->getContentSize();
+    label->setPosition(size.width / 1.6f, size.height * 0.5f);
+    label->setFontSize(fontSize);
+    panel->addChild(label);
+    return label;
+}
+
+void pulse(QelButtonImage* item) {
+    item->applyAction(QelRepeatForever::applyRepeatForever(
+        QelSequence::applySequence(QelScaleTo::applyScale(0.3f, 1.1f), QelScaleTo::applyScale(0.5f, 1.0f))));
+}
+
+// The press of the close button: a quick squash to half its size and back.
+void squash(QelButtonImage* item) {
+    item->stopAllActions();
+    item->applyAction(QelSequence::applySequence(
+        QelSpawn::applySpawn(engine::RotateTo::create(0.1f, 0), QelScaleTo::applyScale(0.1f, 0.5f)),
+        QelSpawn::applySpawn(engine::RotateTo::create(0.3f, 0), QelScaleTo::applyScale(0.3f, 1.0f))));
+}
+
+}  // namespace
+
+void Brenvik_Phase1::NextViewPanel_Create() {
+    const NextViewWords words = nextViewWordsFor(deviceLanguage());
+    NextView_Text = words.text;
+    NextView_Blocker_Create();
+    NextView_Panel_Create();
+    NextView_Label_Back = addLabel(NextView_Panel, NextView_Text, words.backSize);
+    NextView_Label_Back->setColor({185, 46, 27});
+    NextView_Label = addLabel(NextView_Panel, NextView_Text, words.frontSize);
+    NextView_Shown_1 = false;
+    NextView_Shown_2 = false;
+    NextView_Shown_3 = false;
+}
+
+// Invisible and at scale 0 until the popup shows; then it covers the window and swallows every touch.
+void Brenvik_Phase1::NextView_Blocker_Create() {
+    NextView_Blocker = QelButtonImage::imageAdd("Trancperent.png", "Trancperent.png", this,
+                                                engine::method(&Brenvik_Phase1::fun_Next_View_Bg));
+    NextView_Blocker->applyScale(0);
+    NextView_Blocker_Menu = QelButton::btnAdd(NextView_Blocker, this);
+    reorderChild(NextView_Blocker_Menu, kPopupZOrder);
+}
+
+void Brenvik_Phase1::NextView_Panel_Create() {
+    const engine::Vec2 centre = ReferenceCanvas::point(384, 512);
+    NextView_Panel = QelImage::imageAdd(this, "Next_View_PopUp.png", centre.x, centre.y);
+    reorderChild(NextView_Panel, kPopupZOrder);
+    NextView_Panel->applyScale(0);
+    const engine::Size size = NextView_Panel->getContentSize();
+
+    NextView_Close_Item = QelButtonImage::imageAdd("BTN_Close.png", "BTN_Close.png", this,
+                                                   engine::method(&Brenvik_Phase1::fun_NextView_Close));
+    NextView_Close_Menu =
+        QelButton::btnAdd(NextView_Close_Item, NextView_Panel, size.width / 1.1f, size.height / 1.1f);
+    NextView_Next_Item = QelButtonImage::imageAdd("Next_View_Button.png", "Next_View_Button.png", this,
+                                                  engine::method(&Brenvik_Phase1::fun_NextView_BTN));
+    NextView_Next_Menu =
+        QelButton::btnAdd(NextView_Next_Item, NextView_Panel, size.width / 5, size.height * 0.5f);
+    pulse(NextView_Next_Item);
+}
+
+void Brenvik_Phase1::NextViewPanel_Popup() {
+    ReferenceCanvas::applyScale(NextView_Blocker, ReferenceCanvas::ref(1.2f));
+    NextView_Panel->applyAction(
+        QelSpawn::applySpawn(QelScaleTo::applyScale(kSpinSeconds, ReferenceCanvas::meanScale()),
+                             QelRotateBy::applyRotate(kSpinSeconds, kSpinDegrees)));
+}
+
+void Brenvik_Phase1::fun_NextView_Close(engine::Ref*) {
+    QelSound::playEffect("next step button.mp3");
+    squash(NextView_Close_Item);
+    NextView_Spin_Out();
+}
+
+void Brenvik_Phase1::fun_NextView_BTN(engine::Ref* sender) {
+    BTN_NextAction(sender);
+    NextView_Spin_Out();
+}
+
+// The blocker swallows touches until the panel has spun away.
+void Brenvik_Phase1::NextView_Spin_Out() {
+    NextView_Panel->applyAction(QelSpawn::applySpawn(QelScaleTo::applyScale(kSpinSeconds, 0),
+                                                     QelRotateBy::applyRotate(kSpinSeconds, kSpinDegrees)));
+    NextView_Blocker->applyAction(
+        QelSequence::applySequence(QelDelayTime::applyDelayTime(kSpinSeconds), QelScaleTo::applyScale(0, 0)));
+}
+
+void Brenvik_Phase1::fun_Next_View_Bg(engine::Ref*) {}
+
+void Brenvik_Phase1::JOYSTICKVIEW_CALL() {}
+
+void Brenvik_Phase1::JOYSTICKVIEW_CLOSE(float) {}
+
+void Brenvik_Phase1::JoyStick_Handle_Touch() {}
+
+void Brenvik_Phase1::JoyStick_Handle_Drag() {}
+
+void Brenvik_Phase1::JoyStick_Handle_Release() {}

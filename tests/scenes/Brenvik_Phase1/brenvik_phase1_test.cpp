@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_engine.h"
+#include "scenes/Brenvik_Phase1/surgery_stage.h"
+#include "toolkit/QelBeganMenu.h"
+#include "toolkit/QelButton.h"
+#include "toolkit/QelButtonImage.h"
+#include "toolkit/QelImage.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class SurgeryShell : public game_testing::SurgeryStage {
+  protected:
+    void openSettings() { tap(surgery().Setting_Item); }
+    void closeSettings() { tap(surgery().Setting_Close_Item); }
+    // The panel's buttons wait for their squash to end before they are pressed again.
+    void pressSoundSwitch() {
+        tap(surgery().Setting_Sound_Item);
+        stepSeconds(0.5f);
+    }
+    void waitForTheStartToSettle() { stepSeconds(2); }
+};
+
+TEST_F(SurgeryShell, StartsWithTheGreetingTellsTheHostItIsNotTheMainScreenAndHidesMoreEveryFrame) {
+    is_main_screen = true;
+    JoyStick_Open = true;
+    start();
+    EXPECT_FALSE(is_main_screen);
+    EXPECT_FALSE(JoyStick_Open);
+    EXPECT_EQ(effectsPlayed().front(), "hey doctor can you help me plz.mp3");
+    EXPECT_EQ(hostCallCount({"mainScreenFalse", {}}), 1);
+
+    const int hiddenBefore = hostCallCount({"hideMore", {}});
+    step(10);
+    EXPECT_EQ(hostCallCount({"hideMore", {}}), hiddenBefore + 10);
+}
+
+TEST_F(SurgeryShell, SoundSwitchedOffBeforehandShowsTheOffImageFromTheStart) {
+    status_sound = 0;
+    start();
+    EXPECT_TRUE(showsPicture(surgery().Setting_Sound_Item->getNormalImage(), "Setting_Sound-off.png"));
+    EXPECT_TRUE(showsPicture(surgery().Setting_Sound_Item->getSelectedImage(), "Setting_Sound-off.png"));
+}
+
+TEST_F(SurgeryShell, SwitchingSoundOffIsSilentAndOnAgainPlaysTwoClicksInOrder) {
+    start();
+    waitForTheStartToSettle();
+    openSettings();
+    clearRecords();
+
+    pressSoundSwitch();
+    EXPECT_EQ(status_sound, 0);
+    EXPECT_TRUE(effectsPlayed().empty());
+    EXPECT_EQ(soundCallCount(engine::AudioOp::MusicPause), 1);
+    EXPECT_FLOAT_EQ(engine::AudioEngine::shared().effectsVolume(), 0);
+    EXPECT_TRUE(showsPicture(surgery().Setting_Sound_Item->getNormalImage(), "Setting_Sound-off.png"));
+
+    clearRecords();
+    pressSoundSwitch();
+    EXPECT_EQ(status_sound, 1);
+    EXPECT_EQ(effectsPlayed(), (Strings{"other button.mp3", "more button.mp3"}));
+    EXPECT_EQ(soundCallCount(engine::AudioOp::MusicResume), 1);
+    EXPECT_FLOAT_EQ(engine::AudioEngine::shared().effectsVolume(), 1);
+    EXPECT_TRUE(showsPicture(surgery().Setting_Sound_Item->getNormalImage(), "Setting_Sound-on.png"));
+    EXPECT_TRUE(showsPicture(surgery().Setting_Sound_Item->getSelectedImage(), "Setting_Sound-on.png"));
+}
+
+TEST_F(SurgeryShell, AnOpenSettingsPanelBlocksEveryControlAndTheScenesOwnTouches) {
+    start();
+    waitForTheStartToSettle();
+    Brenvik_Phase1& scene = surgery();
+    openSettings();
+    EXPECT_TRUE(scene.Popup_Bg->isVisible());
+    EXPECT_FALSE(scene.isTouchEnabled());
+    EXPECT_FALSE(scene.JoyStick_Drag_Enabled);
+    for (QelButton* menu :
+         {static_cast<QelButton*>(scene.Shower_Menu), static_cast<QelButton*>(scene.Tube_Menu),
+          static_cast<QelButton*>(scene.Vaccume_Menu), static_cast<QelButton*>(scene.Tissue_Menu),
+          static_cast<QelButton*>(scene.Injection_Menu), static_cast<QelButton*>(scene.Cotton_Menu),
+          static_cast<QelButton*>(scene.Plucker_Menu), static_cast<QelButton*>(scene.PluckerCotton_Menu),
+          scene.Next_Menu, scene.Prev_Menu, static_cast<QelButton*>(scene.Gift_Menu)}) {
+        if (menu) {
+            EXPECT_FALSE(menu->fetchEnable());
+        }
+    }
+    EXPECT_FALSE(scene.Setting_Menu->isVisible());
+    EXPECT_FALSE(scene.Next_Menu->isVisible());
+
+    clearRecords();
+    const engine::Point lastTouch = scene.Touch_Point;
+    touchDown(centreOf(scene.MouthPlate_Item));
+    EXPECT_FALSE(scene.MouthPlate_Active);
+    touchUp(centreOf(scene.MouthPlate_Item));
+    touchDown(reference(600, 300));
+    touchMove(reference(400, 500));
+    touchUp(reference(400, 500));
+    EXPECT_FALSE(scene.MouthPlate_Active);
+    EXPECT_EQ(scene.Touch_Point, lastTouch);
+    EXPECT_TRUE(effectsPlayed().empty());
+
+    closeSettings();
+    EXPECT_FALSE(scene.Popup_Bg->isVisible());
+    EXPECT_TRUE(scene.isTouchEnabled());
+    EXPECT_TRUE(scene.Setting_Menu->isVisible());
+    touchDown(centreOf(scene.MouthPlate_Item));
+    EXPECT_TRUE(scene.MouthPlate_Active);
+    touchUp(centreOf(scene.MouthPlate_Item));
+}
+
+TEST_F(SurgeryShell, OnlyThePanelsOwnButtonsShowWhileItIsOpen) {
+    start();
+    waitForTheStartToSettle();
+    Brenvik_Phase1& scene = surgery();
+    const QelButton* panelMenus[] = {scene.Setting_Home_Menu, scene.Setting_Sound_Menu,
+                                     scene.Setting_Close_Menu};
+    for (const QelButton* menu : panelMenus)
+        EXPECT_FALSE(menu->isVisible() || menu->fetchEnable());
+
+    openSettings();
+    for (const QelButton* menu : panelMenus)
+        EXPECT_TRUE(menu->isVisible() && menu->fetchEnable());
+    EXPECT_TRUE(isOnScreen(scene.Setting_Home_Item));
+    EXPECT_LT(centreOf(scene.Setting_Home_Item).x, centreOf(scene.Setting_Sound_Item).x);
+    EXPECT_LT(centreOf(scene.Setting_Sound_Item).x, centreOf(scene.Setting_Close_Item).x);
+
+    closeSettings();
+    for (const QelButton* menu : panelMenus)
+        EXPECT_FALSE(menu->isVisible() || menu->fetchEnable());
+}
+
+TEST_F(SurgeryShell, TheHomeButtonLeavesThroughAOneSecondFade) {
+    start();
+    waitForTheStartToSettle();
+    const Brenvik_Phase1* leaving = &surgery();
+    openSettings();
+    clearRecords();
+    tap(surgery().Setting_Home_Item);
+    EXPECT_EQ(effectsPlayed().front(), "other button.mp3");
+    EXPECT_TRUE(director().isInTransition());
+    stepSeconds(0.9f);
+    EXPECT_TRUE(director().isInTransition());
+    stepSeconds(0.2f);
+    ASSERT_NE(runningSurgery(), nullptr);
+    EXPECT_NE(runningSurgery(), leaving);
+}
+
+TEST_F(SurgeryShell, TheBackKeyLeavesAtOnceAlsoWithAnInstrumentInHand) {
+    start();
+    waitForTheStartToSettle();
+    const Brenvik_Phase1* leaving = &surgery();
+    touchDown(centreOf(surgery().MouthPlate_Item));
+    ASSERT_TRUE(surgery().MouthPlate_Active);
+
+    backKey();
+    EXPECT_FALSE(director().isInTransition());
+    ASSERT_NE(runningSurgery(), nullptr);
+    EXPECT_NE(runningSurgery(), leaving);
+    EXPECT_FALSE(surgery().MouthPlate_Active);
+    touchUp(reference(100, 190));
+}
+
+TEST_F(SurgeryShell, TheBackKeyWithAChooserOpenOnlyClosesIt) {
+    start();
+    const Brenvik_Phase1* staying = &surgery();
+    isOpenMore = 1;
+    backKey();
+    EXPECT_EQ(isOpenMore, 0);
+    EXPECT_EQ(runningSurgery(), staying);
+}
+
+TEST_F(SurgeryShell, TheLanguageButtonIsNeverOnScreen) {
+    start();
+    Brenvik_Phase1& scene = surgery();
+    EXPECT_FALSE(isOnScreen(scene.Language_Item));
+    waitForTheStartToSettle();
+    openSettings();
+    EXPECT_FALSE(isOnScreen(scene.Language_Item));
+    closeSettings();
+    EXPECT_FALSE(isOnScreen(scene.Language_Item));
+    EXPECT_TRUE(scene.Language_Menu->fetchTouchEnable());
+}
+
+}  // namespace

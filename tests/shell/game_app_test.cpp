@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "foreground_counter.h"
+#include "scenes/Brenvik_Phase1/surgery_stage.h"
+#include "shell/LanguageDecision.h"
+#include "shell/StoredSettingsKeys.h"
+
+namespace {
+
+using engine::AudioOp;
+using engine::LanguageType;
+
+class GameStartUp : public game_testing::SurgeryStage {
+  protected:
+    // Writes to the settings file before the game reads it, as an earlier launch would have.
+    void storeBeforeLaunch(const std::string& key, int value) {
+        engine::SettingsStore store(dataFolder() / engine::SettingsStore::kFileName);
+        store.setInt(key, value);
+        store.flush();
+    }
+    void storeBeforeLaunch(const std::string& key, bool value) {
+        engine::SettingsStore store(dataFolder() / engine::SettingsStore::kFileName);
+        store.setBool(key, value);
+        store.flush();
+    }
+    // The game ends; the next launch starts afresh from the renderer start entry and the file on disk.
+    void endTheGame() {
+        director().purge();
+        GameStart::shutdown();
+        engine::SettingsStore::setDataFolder(dataFolder());
+    }
+};
+
+TEST_F(GameStartUp, RunsTheSurgerySceneForPatientOneInTheDesignSizeWhateverTheSurface) {
+    launch({640, 1136});
+    ASSERT_NE(runningSurgery(), nullptr);
+    EXPECT_EQ(Character_Selection, 1);
+    EXPECT_EQ(director().getWinSize(), engine::Size(320, 480));
+    EXPECT_EQ(director().getFrameSize(), engine::Size(640, 1136));
+}
+
+struct LanguageCase {
+    const char* name;
+    const char* deviceLocale;
+    std::optional<int> storedChoice;
+    int languageId;
+};
+
+const LanguageCase kLanguageCases[] = {
+    {"FrenchFirstLaunch", "fr_FR.UTF-8", std::nullopt, 1},
+    {"StoredJapaneseOnAnEnglishDevice", "en_US", 6, 6},
+    {"Italian", "it_IT", std::nullopt, 11},
+    {"Hungarian", "hu", std::nullopt, 11},
+    {"Portuguese", "pt_BR", std::nullopt, 11},
+    {"SwedishIsNotInTheTable", "sv_SE", std::nullopt, 10},
+};
+
+class StartUpLanguage : public GameStartUp, public testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(StartUpLanguage, DecidesTheLanguageAndTellsTheHostFirst) {
+    const LanguageCase& c = GetParam();
+    setDeviceLanguage(c.deviceLocale);
+    if (c.storedChoice) {
+        storeBeforeLaunch(kIsLocalAppLanguageKey, true);
+        storeBeforeLaunch(kMyLanguageCodeKey, *c.storedChoice);
+    }
+    launch();
+    EXPECT_EQ(LanguageID, c.languageId);
+    ASSERT_FALSE(hostCalls().empty());
+    EXPECT_EQ(hostCalls().front(), (brenvik::HostCall{"call_multilang", {std::to_string(c.languageId)}}));
+    EXPECT_EQ(hostCallCount({"call_multilang", {std::to_string(c.languageId)}}), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, StartUpLanguage, testing::ValuesIn(kLanguageCases),
+                         [](const testing::TestParamInfo<LanguageCase>& info) { return info.param.name; });
+
+TEST(LanguageIdForDevice, FollowsTheDeviceCodeTableAndGivesElevenToLanguagesWithoutTexts) {
+    const std::pair<int, int> deviceCodeToLanguageId[] = {
+        {0, 10}, {1, 0}, {2, 1},   {3, 11},  {4, 2},  {5, 3},  {6, 7},   {7, 4},
+        {8, 5},  {9, 6}, {10, 11}, {11, 11}, {12, 8}, {13, 9}, {14, 11}, {99, 11},
+    };
+    for (const auto& [code, languageId] : deviceCodeToLanguageId) {
+        EXPECT_EQ(LanguageDecision::LanguageIdForDevice(static_cast<LanguageType>(code)), languageId)
+            << "device code " << code;
+    }
+}
+
+TEST_F(GameStartUp, ClearsIsDisplayOnDiskAtEveryLaunch) {
+    for (int launchNumber = 1; launchNumber <= 2; ++launchNumber) {
+        SCOPED_TRACE(launchNumber);
+        storeBeforeLaunch(kIsDisplayKey, true);
+        launch();
+        EXPECT_FALSE(storedSettings().boolForKey(kIsDisplayKey));
+        endTheGame();
+    }
+}
+
+TEST_F(GameStartUp, WritesUnwrittenSettingsWhenTheAppGoesToTheBackground) {
+    launch();
+    engine::SettingsStore::shared().setInt(kMyLanguageCodeKey, 3);
+    goToBackground();
+    EXPECT_EQ(storedSettings().intForKey(kMyLanguageCodeKey), 3);
+}
+
+TEST_F(GameStartUp, WritesUnwrittenSettingsWhenTheGameEnds) {
+    launch();
+    engine::SettingsStore::shared().setInt(kMyLanguageCodeKey, 4);
+    director().purge();
+    GameStart::shutdown();
+    EXPECT_EQ(storedSettings().intForKey(kMyLanguageCodeKey), 4);
+}
+
+struct BackgroundCase {
+    const char* name;
+    int statusSound;
+    int pausesAndResumes;
+};
+
+const BackgroundCase kBackgroundCases[] = {{"SoundOn", 1, 1}, {"SoundOff", 0, 0}};
+
+class BackgroundAndForeground : public GameStartUp, public testing::WithParamInterface<BackgroundCase> {};
+
+TEST_P(BackgroundAndForeground, StopTheFramesAndPauseTheSoundOnlyWhenItIsOn) {
+    launch();
+    status_sound = GetParam().statusSound;
+    clearRecords();
+    const int expected = GetParam().pausesAndResumes;
+
+    goToBackground();
+    EXPECT_FALSE(director().isAnimating());
+    EXPECT_EQ(soundCallCount(AudioOp::MusicPause), expected);
+    EXPECT_EQ(soundCallCount(AudioOp::EffectPauseAll), expected);
+    EXPECT_EQ(soundCallCount(AudioOp::MusicResume), 0);
+
+    comeToForeground();
+    EXPECT_TRUE(director().isAnimating());
+    EXPECT_EQ(soundCallCount(AudioOp::MusicResume), expected);
+    EXPECT_EQ(soundCallCount(AudioOp::EffectResumeAll), expected);
+    EXPECT_EQ(static_cast<int>(soundCalls().size()), 4 * expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sound, BackgroundAndForeground, testing::ValuesIn(kBackgroundCases),
+                         [](const testing::TestParamInfo<BackgroundCase>& info) { return info.param.name; });
+
+TEST_F(GameStartUp, ASecondRendererStartPostsTheForegroundNoticeOnceAndChangesNoScene) {
+    launch();
+    step(5);
+    const Brenvik_Phase1* running = runningSurgery();
+    ASSERT_NE(running, nullptr);
+    clearRecords();
+    ForegroundCounter foreground;
+
+    brenvikRendererStart(320, 480);
+    step(5);
+    EXPECT_EQ(foreground.posts, 1);
+    EXPECT_EQ(runningSurgery(), running);
+    EXPECT_EQ(director().sceneCount(), 1u);
+    EXPECT_EQ(hostCallCount({"call_multilang", {"10"}}), 0);
+    EXPECT_EQ(hostCallCount({"mainScreenFalse", {}}), 0);
+}
+
+}  // namespace
