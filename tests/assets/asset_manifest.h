@@ -24,6 +24,9 @@ inline std::filesystem::path fromEnvironment(const char* variable) {
     return value;
 }
 
+// The asset build's record of the files it wrote into the asset folder; no asset itself.
+inline constexpr std::string_view kBuildRecord = ".asset-build-record";
+
 inline std::filesystem::path assetDir() {
     return fromEnvironment("BRENVIK_ASSET_DIR");
 }

@@ -24,7 +24,7 @@ std::set<std::string> namesIn(const asset_test::Groups& groups) {
 std::set<std::string> producedFiles() {
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(asset_test::assetDir())) {
-        if (entry.is_regular_file()) {
+        if (entry.is_regular_file() && entry.path().filename() != asset_test::kBuildRecord) {
             names.insert(entry.path().filename().string());
         }
     }

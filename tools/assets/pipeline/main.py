@@ -8,6 +8,7 @@ from pathlib import Path
 from . import effects, fonts, music, particles, pictures, voices
 from .errors import BuildError
 from .jobs import Stamps, run_jobs
+from .out_folder import OutFolder
 
 KINDS = [pictures, fonts, voices, effects, music, particles]
 
@@ -21,20 +22,13 @@ def parse_arguments(argv):
     return parser.parse_args(argv)
 
 
-def remove_stale(out_dir, produced):
-    """Drops files that no recipe makes any more, so a renamed source leaves no stale copy behind."""
-    for path in sorted(out_dir.iterdir()):
-        if path.is_file() and str(path) not in produced:
-            path.unlink()
-            print(f"assets: removed {path.name}, which no source makes any more")
-
-
 def main(argv=None):
     arguments = parse_arguments(argv)
     out_dir = arguments.out_dir.resolve()
     work_dir = (arguments.work or out_dir.with_name(out_dir.name + ".work")).resolve()
-    out_dir.mkdir(parents=True, exist_ok=True)
+    out_folder = OutFolder(out_dir)
     try:
+        out_folder.claim()
         jobs = [job for kind in KINDS for job in kind.jobs(work_dir, out_dir)]
     except BuildError as error:
         print(f"assets: {error}", file=sys.stderr)
@@ -43,12 +37,15 @@ def main(argv=None):
     if arguments.verbose:
         for name in sorted(outcome.made):
             print(f"assets: made {name}")
+    written = out_folder.written(outcome.outputs)
     if outcome.failures:
+        out_folder.keep(written)
         for failure in outcome.failures:
             print(f"assets: FAILED {failure}", file=sys.stderr)
         print(f"assets: {len(outcome.failures)} asset(s) could not be made", file=sys.stderr)
         return 1
-    remove_stale(out_dir, outcome.outputs)
+    # Only a complete run knows every file the sources make; a source renamed leaves no stale copy behind.
+    out_folder.settle(written)
     print(
         f"assets: {len(outcome.made)} made, {outcome.up_to_date} up to date, "
         f"in {outcome.seconds:.1f} s ({out_dir})"
