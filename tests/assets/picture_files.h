@@ -12,8 +12,8 @@
 #include <string>
 
 #include "asset_manifest.h"
-#include "backend/video.h"
 #include "engine/render/image.h"
+#include "engine/render/image_file.h"
 
 namespace asset_test {
 
@@ -46,7 +46,7 @@ inline engine::Image decodedPicture(const std::string& name) {
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     engine::Image image;
     std::string error;
-    EXPECT_TRUE(engine::backend::decodeImage(bytes, image, error)) << name << ": " << error;
+    EXPECT_TRUE(engine::decodeImage(bytes, image, error)) << name << ": " << error;
     return image;
 }
 

@@ -16,8 +16,8 @@
 #include <utility>
 #include <vector>
 
-#include "backend/video.h"
 #include "engine/render/image.h"
+#include "engine/render/image_file.h"
 
 namespace {
 
@@ -47,8 +47,8 @@ std::optional<PixelSize> sizeOf(const std::string& name) {
         return std::nullopt;
     }
     auto word = [&](int at) {
-        return std::uint32_t(head[at]) << 24 | std::uint32_t(head[at + 1]) << 16 | std::uint32_t(head[at + 2]) << 8 |
-               head[at + 3];
+        return std::uint32_t(head[at]) << 24 | std::uint32_t(head[at + 1]) << 16 |
+               std::uint32_t(head[at + 2]) << 8 | head[at + 3];
     };
     return PixelSize{word(16), word(20)};
 }
@@ -58,7 +58,7 @@ engine::Image decoded(const std::string& name) {
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     engine::Image image;
     std::string error;
-    EXPECT_TRUE(engine::backend::decodeImage(bytes, image, error)) << name << ": " << error;
+    EXPECT_TRUE(engine::decodeImage(bytes, image, error)) << name << ": " << error;
     return image;
 }
 
@@ -78,7 +78,8 @@ struct SwapGroup {
 TEST(PropPictures, PicturesThatReplaceOneAnotherShareOneSize) {
     const std::vector<SwapGroup> groups = {
         {"torch switch", {"Torch_off.png", "Torch_on.png"}},
-        {"tweezers gripping, open and front arm", {"Move_Plucker1.png", "Move_Plucker2.png", "Move_Plucker3.png"}},
+        {"tweezers gripping, open and front arm",
+         {"Move_Plucker1.png", "Move_Plucker2.png", "Move_Plucker3.png"}},
         {"title screen sound button", {"Btn_SoundOn.png", "Btn_SoundOff.png"}},
         {"settings panel sound button", {"Setting_Sound-on.png", "Setting_Sound-off.png"}},
         {"syringe barrel and its front, set on one anchor", {"injection_Part0.png", "injection_Part1.png"}},
@@ -86,9 +87,10 @@ TEST(PropPictures, PicturesThatReplaceOneAnotherShareOneSize) {
         {"large gifts", numbered("Gift_", 1, 12, ".png")},
         {"gift thumbnails", numbered("Gift_Thumb", 1, 12, ".png")},
         {"germ pop frames", numbered("Germ_Blsat", 1, 15, ".png")},
-        {"titles", {"MainScreen_Title.png", "Chinese-Simplified.png", "French.png", "German.png",
-                    "Main_Screen_Title_Spanish.png", "Main_Screen_Title_Russian.png", "korian.png",
-                    "Main_Screen_Title_Japanese.png", "Dutch.png", "Arabic.png", "Hindi.png"}},
+        {"titles",
+         {"MainScreen_Title.png", "Chinese-Simplified.png", "French.png", "German.png",
+          "Main_Screen_Title_Spanish.png", "Main_Screen_Title_Russian.png", "korian.png",
+          "Main_Screen_Title_Japanese.png", "Dutch.png", "Arabic.png", "Hindi.png"}},
     };
     for (const SwapGroup& group : groups) {
         const std::optional<PixelSize> first = sizeOf(group.names.front());
@@ -107,10 +109,14 @@ struct Cover {
 
 TEST(PropPictures, BackdropsCoverTheWindow) {
     const std::vector<Cover> covers = {
-        {"PlayAreBg.png", kRefX, kRefY},       {"ShareBg.png", kRefX, kRefY},
-        {"splash.png", kRefX, kRefY},          {"splash_Vorlane_portarit.png", 0.9 * kRefX, kRefY},
-        {"Trancperent.png", kRefX, kRefY},     {"PopUp_Bg.png", kRefX, kRefY},
-        {"Joy_Stick_Bg.png", kRefX, kRefY},    {"Custom_Popup_Bg.png", 1.5 * kMean, 1.5 * kMean},
+        {"PlayAreBg.png", kRefX, kRefY},
+        {"ShareBg.png", kRefX, kRefY},
+        {"splash.png", kRefX, kRefY},
+        {"splash_Vorlane_portarit.png", 0.9 * kRefX, kRefY},
+        {"Trancperent.png", kRefX, kRefY},
+        {"PopUp_Bg.png", kRefX, kRefY},
+        {"Joy_Stick_Bg.png", kRefX, kRefY},
+        {"Custom_Popup_Bg.png", 1.5 * kMean, 1.5 * kMean},
         {"alertbg.png", 1, 1},
     };
     for (const Cover& cover : covers) {
@@ -138,8 +144,8 @@ struct Hole {
 Hole measureHole(const engine::Image& mask) {
     const int cx = mask.width / 2;
     const int cy = mask.height / 2;
-    const int runs[] = {clearRun(mask, cx, cy, 1, 0), clearRun(mask, cx, cy, -1, 0), clearRun(mask, cx, cy, 0, 1),
-                        clearRun(mask, cx, cy, 0, -1)};
+    const int runs[] = {clearRun(mask, cx, cy, 1, 0), clearRun(mask, cx, cy, -1, 0),
+                        clearRun(mask, cx, cy, 0, 1), clearRun(mask, cx, cy, 0, -1)};
     const auto [low, high] = std::minmax_element(std::begin(runs), std::end(runs));
     return {(*low + *high) / 2.0, *high - *low <= 2};
 }
@@ -175,7 +181,8 @@ TEST(PropPictures, LensAreasTogetherSpanTheWindow) {
         ASSERT_TRUE(size) << name;
         const double halfX = size->first / 2.0 * kRefX;
         const double halfY = size->second / 2.0 * kRefY;
-        EXPECT_LE(std::hypot(halfX, halfY), holeRadius * 1.02) << name << " reaches past the window's corners";
+        EXPECT_LE(std::hypot(halfX, halfY), holeRadius * 1.02)
+            << name << " reaches past the window's corners";
         reachX = std::max(reachX, halfX);
         reachY = std::max(reachY, halfY);
     }
@@ -184,9 +191,9 @@ TEST(PropPictures, LensAreasTogetherSpanTheWindow) {
 }
 
 TEST(PropPictures, InvisibleAreasAreInvisible) {
-    for (const char* name : {"Spray_Intersect.png", "Shower_Intersect.png", "InjectionTouch.png",
-                                    "Joy_Stick_Touch1.png", "Joy_Stick_Touch2.png", "Joy_Stick_Touch3.png",
-                                    "Torch_off_Dummy.png", "Trancperent.png"}) {
+    for (const char* name :
+         {"Spray_Intersect.png", "Shower_Intersect.png", "InjectionTouch.png", "Joy_Stick_Touch1.png",
+          "Joy_Stick_Touch2.png", "Joy_Stick_Touch3.png", "Torch_off_Dummy.png", "Trancperent.png"}) {
         const engine::Image image = decoded(name);
         ASSERT_FALSE(image.empty()) << name;
         std::uint8_t most = 0;

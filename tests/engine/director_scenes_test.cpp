@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "backend/video.h"
 #include "engine/action/actions.h"
+#include "engine/render/image_file.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transition.h"
@@ -272,7 +272,7 @@ TEST_F(DirectorScenes, ScreenshotIsAPngOfTheLastFrame) {
     const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     engine::Image decoded;
     std::string error;
-    ASSERT_TRUE(engine::backend::decodeImage(bytes, decoded, error)) << error;
+    ASSERT_TRUE(engine::decodeImage(bytes, decoded, error)) << error;
     EXPECT_EQ(decoded.width, 320);
     EXPECT_EQ(decoded.height, 480);
     EXPECT_EQ(decoded.pixelAt(10, 10), kRed);

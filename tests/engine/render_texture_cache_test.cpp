@@ -2,9 +2,9 @@
 
 #include <fstream>
 
-#include "backend/video.h"
 #include "captured_log.h"
 #include "engine/base/resources.h"
+#include "engine/render/image_file.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
@@ -36,7 +36,7 @@ class TextureCacheTest : public testing::Test {
     }
     void writePng(const std::string& name, const Image& image) {
         std::string error;
-        ASSERT_TRUE(engine::backend::writePng(image, (folder_ / name).string(), error)) << error;
+        ASSERT_TRUE(engine::writePng(image, (folder_ / name).string(), error)) << error;
     }
 
     testing_support::ScratchFolder folder_;

@@ -264,7 +264,7 @@ bool Director::saveScreenshot(const std::string& path) {
     if (!readPixels(picture))
         return false;
     std::string error;
-    if (!backend::writePng(picture, path, error)) {
+    if (!writePng(picture, path, error)) {
         log("Cannot write the screenshot %s: %s", path.c_str(), error.c_str());
         return false;
     }

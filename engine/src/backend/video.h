@@ -7,16 +7,14 @@
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
 #include "engine/render/image.h"
+#include "engine/render/image_file.h"
 #include "engine/render/render_queue.h"
 
-// The seam between the engine and the platform's pictures: decoding and writing image files, and the render
-// target the director draws into. The engine above this line knows no platform types; each platform
-// implements these declarations in its own folder (backend/sdl/ on the desktop).
+// The seam between the engine and the platform's pictures: decoding and writing image files (declared in
+// engine/render/image_file.h, which the game may use too), and the render target the director draws into.
+// The engine above this line knows no platform types; each platform implements these declarations in its
+// own folder (backend/sdl/ on the desktop).
 namespace engine::backend {
-
-// Decodes an image file's bytes (PNG, JPEG, ...) into RGBA pixels; false with a reason when it cannot.
-bool decodeImage(const std::string& bytes, Image& out, std::string& error);
-bool writePng(const Image& image, const std::string& path, std::string& error);
 
 struct TargetOptions {
     // Headless: a software renderer drawing into memory; no display, no events of its own.

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "backend/video.h"
 #include "engine/base/log.h"
 #include "engine/base/resources.h"
 #include "engine/render/image.h"
+#include "engine/render/image_file.h"
 #include "engine/render/texture_cache.h"
 #include "particles/base64.h"
 
@@ -37,7 +37,7 @@ Texture2D* embeddedTexture(const std::string& base64, const std::string& particl
     Image image;
     if (bytes && isGzip(*bytes)) {
         error = "compressed with gzip, which is not supported";
-    } else if (bytes && backend::decodeImage(*bytes, image, error)) {
+    } else if (bytes && decodeImage(*bytes, image, error)) {
         return Texture2D::createWithImage(std::move(image));
     }
     log("ParticleSystem: the picture embedded in %s cannot be used (%s)", particleFile.c_str(),

@@ -4,9 +4,9 @@
 #include <unordered_set>
 #include <vector>
 
-#include "backend/video.h"
 #include "engine/base/log.h"
 #include "engine/base/resources.h"
+#include "engine/render/image_file.h"
 
 namespace engine {
 namespace {
@@ -29,7 +29,7 @@ Texture2D* decodeFile(const std::string& fileName) {
         return nullptr;
     Image image;
     std::string error;
-    if (!backend::decodeImage(*bytes, image, error)) {
+    if (!decodeImage(*bytes, image, error)) {
         log("Cannot decode image file: %s (%s)", fileName.c_str(), error.c_str());
         return nullptr;
     }

@@ -5,7 +5,7 @@
 
 #include "backend/video.h"
 
-namespace engine::backend {
+namespace engine {
 namespace {
 
 void initialiseDecoders() {
@@ -63,4 +63,4 @@ bool writePng(const Image& image, const std::string& path, std::string& error) {
     return written;
 }
 
-}  // namespace engine::backend
+}  // namespace engine
