@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "demo/demo_app.h"
-#include "host/renderer_start.h"
 #include "launcher.h"
 #include "launcher_options.h"
 #include "shell/GameStart.h"
@@ -24,7 +23,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     // What the renderer start entry starts: the game, or the engine's demo.
-    brenvik::setApplicationStarter(parsed.options.demo ? demo::startDemo : GameStart::launchGame);
+    if (parsed.options.demo) {
+        demo::registerDemo();
+    } else {
+        GameStart::registerGame();
+    }
     const int code = launcher::run(parsed.options);
     // The game writes what its stored settings still hold unwritten.
     GameStart::shutdown();

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr engine::Size kDesignResolution{320, 480};
-
 void flushUnwrittenSettings() {
     engine::SettingsStore& store = engine::SettingsStore::shared();
     if (store.hasUnflushedChanges())
@@ -21,6 +19,10 @@ void flushUnwrittenSettings() {
 }
 
 }  // namespace
+
+engine::ApplicationInfo GameApp::info() {
+    return {.name = "Brenvik", .dataFolderName = "brenvik", .designSize = {320, 480}};
+}
 
 GameApp::~GameApp() {
     flushUnwrittenSettings();
@@ -30,7 +32,6 @@ bool GameApp::applicationDidFinishLaunching() {
     engine::Director& director = engine::Director::shared();
     // The view was attached by the renderer start, before the engine called us.
     ENGINE_ASSERT(director.hasView(), "the game starts without a view");
-    director.setDesignResolutionSize(kDesignResolution, engine::ResolutionPolicy::FillAndCrop);
 
     LanguageID = LanguageDecision::DecideLanguageID();
     demoClass::My_LanguageCodeIs(LanguageID);

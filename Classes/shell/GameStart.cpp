@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "host/renderer_start.h"
 #include "shell/GameApp.h"
 
 namespace GameStart {
@@ -15,6 +16,11 @@ std::unique_ptr<GameApp>& application() {
 }
 
 }  // namespace
+
+void registerGame() {
+    engine::setApplicationInfo(GameApp::info());
+    brenvik::setApplicationStarter(launchGame);
+}
 
 void launchGame() {
     // Only one application exists at a time.

@@ -5,6 +5,10 @@
 // application through the starter registered here.
 namespace GameStart {
 
+// Hands the game's info (GameApp::info) to the engine and registers launchGame as the application starter:
+// the entry points call it before the renderer first starts, so that the view opens under the game's name.
+void registerGame();
+
 // The game's application starter (brenvik::setApplicationStarter): creates the single GameApp and launches
 // it in the view the renderer start opened. Whoever drives the view runs the frames afterwards.
 void launchGame();

@@ -3,13 +3,13 @@
 #include "demo/demo_scene.h"
 #include "engine/app/director.h"
 #include "engine/audio/audio_engine.h"
+#include "engine/base/application_info.h"
+#include "host/renderer_start.h"
 
 namespace demo {
 
 bool DemoApp::applicationDidFinishLaunching() {
-    engine::Director& director = engine::Director::shared();
-    director.setDesignResolutionSize({320, 480}, engine::ResolutionPolicy::FillAndCrop);
-    director.runWithScene(DemoScene::create(DemoScene::Mood::Day));
+    engine::Director::shared().runWithScene(DemoScene::create(DemoScene::Mood::Day));
     return true;
 }
 
@@ -28,6 +28,13 @@ void DemoApp::applicationWillEnterForeground() {
 void startDemo() {
     static DemoApp application;
     application.launch();
+}
+
+void registerDemo() {
+    // Its scenes are laid out for a phone held upright, as small as the smallest one.
+    engine::setApplicationInfo(
+        {.name = "Engine demo", .dataFolderName = "engine-demo", .designSize = {320, 480}});
+    brenvik::setApplicationStarter(startDemo);
 }
 
 }  // namespace demo

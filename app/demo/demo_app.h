@@ -16,4 +16,7 @@ class DemoApp : public engine::Application {
 // first time and launches it.
 void startDemo();
 
+// Hands the demo's own info to the engine and registers startDemo as the application starter.
+void registerDemo();
+
 }  // namespace demo

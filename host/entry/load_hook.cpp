@@ -27,6 +27,6 @@ bool openViewForTheHostsSurface(int width, int height) {
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
     brenvik::handOverJavaVm(vm);
     brenvik::setViewOpener(openViewForTheHostsSurface);
-    brenvik::setApplicationStarter(GameStart::launchGame);
+    GameStart::registerGame();
     return JNI_VERSION_1_4;
 }

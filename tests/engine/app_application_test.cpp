@@ -8,6 +8,7 @@
 #include "engine/base/notification_center.h"
 #include "engine/scene/node.h"
 #include "headless_director.h"
+#include "scoped_application_info.h"
 #include "scratch_folder.h"
 #include "touch_driver.h"
 
@@ -94,6 +95,32 @@ TEST_F(ApplicationObject, HearsOfTheBackgroundAndTheForegroundThroughTheView) {
     EXPECT_EQ(app_.foregrounds, 0);
     view.send(engine::ViewEvent::Type::EnterForeground);
     EXPECT_EQ(app_.foregrounds, 1);
+}
+
+// Remembers the design size it found when it was launched.
+struct DesignReadingApp : Application {
+    engine::Size designAtLaunch;
+    bool applicationDidFinishLaunching() override {
+        designAtLaunch = engine::Director::shared().getWinSize();
+        return true;
+    }
+};
+
+TEST(ApplicationLaunch, FixesTheDesignSizeOfTheApplicationInfoFirst) {
+    testing_support::HeadlessDirector headless({640, 960});
+    const testing_support::ScopedApplicationInfo info({.name = "Some game", .designSize = {200, 300}});
+    DesignReadingApp app;
+    ASSERT_TRUE(app.launch());
+    EXPECT_EQ(app.designAtLaunch, engine::Size(200, 300));
+    EXPECT_EQ(headless.director().getWinSize(), engine::Size(200, 300));
+}
+
+TEST(ApplicationLaunch, KeepsTheDirectorsDesignSizeWhenTheInfoNamesNone) {
+    testing_support::HeadlessDirector headless({640, 960});
+    const testing_support::ScopedApplicationInfo info({.name = "Some game"});
+    DesignReadingApp app;
+    ASSERT_TRUE(app.launch());
+    EXPECT_EQ(app.designAtLaunch, engine::Size(320, 480));
 }
 
 // A scene's node that listens for the app's return to the foreground.

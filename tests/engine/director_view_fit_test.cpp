@@ -70,6 +70,20 @@ INSTANTIATE_TEST_SUITE_P(
                     FitCase{"Landscape", {1920, 1080}, {0, 330}, {320, 150}, {0, 150, 320, 180}}),
     [](const testing::TestParamInfo<FitCase>& info) { return info.param.name; });
 
+TEST(FillAndCropResize, WithoutADesignSizeAPointIsAPixelWhateverTheViewsSize) {
+    engine::Director& director = engine::Director::shared();
+    director.setDesignResolutionSize({}, engine::ResolutionPolicy::FillAndCrop);
+    engine::ViewOptions options;
+    options.headless = true;
+    options.frameSize = {200, 100};
+    ASSERT_TRUE(director.openView(options));
+    EXPECT_EQ(director.getWinSize(), Size(200, 100));
+    director.setFrameSize({640, 960});
+    EXPECT_EQ(director.getWinSize(), Size(640, 960));
+    expectNear(director.convertToGL(Vec2(10, 20)), Vec2(10, 940));
+    director.purge();
+}
+
 TEST(FillAndCropResize, ResizingTheViewFitsAgain) {
     testing_support::HeadlessDirector headless({320, 480});
     headless.director().setFrameSize({1000, 1000});

@@ -1,9 +1,13 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "engine/app/application.h"
 #include "engine/app/director.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
+#include "scoped_application_info.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -21,6 +25,7 @@ class WindowedDirector : public testing::Test {
     void SetUp() override {
         engine::ViewOptions options;
         options.frameSize = {640, 960};
+        director().setDesignResolutionSize({320, 480}, engine::ResolutionPolicy::FillAndCrop);
         ASSERT_TRUE(director().openView(options));
     }
     void TearDown() override { director().purge(); }
@@ -63,6 +68,30 @@ TEST_F(WindowedDirector, ClosingTheWindowEndsTheDirector) {
     director().mainLoop();
     EXPECT_TRUE(director().hasEnded());
     EXPECT_FALSE(director().hasView());
+}
+
+// The title of the one window this process has open; SDL numbers windows from 1 as it makes them.
+std::string openWindowsTitle() {
+    for (Uint32 id = 1; id < 64; ++id) {
+        if (SDL_Window* window = SDL_GetWindowFromID(id))
+            return SDL_GetWindowTitle(window);
+    }
+    ADD_FAILURE() << "no window is open";
+    return "";
+}
+
+TEST(WindowTitle, IsTheApplicationsNameUnlessTheViewIsGivenOne) {
+    testing_support::ScopedEnvironment softwareRenderer{"SDL_RENDER_DRIVER", "software"};
+    testing_support::ScopedEnvironment softwareSurface{"SDL_FRAMEBUFFER_ACCELERATION", "0"};
+    const testing_support::ScopedApplicationInfo info({.name = "Some game"});
+    for (const char* given : {"", "A title of its own"}) {
+        SCOPED_TRACE(given);
+        engine::ViewOptions options;
+        options.title = given;
+        ASSERT_TRUE(Director::shared().openView(options));
+        EXPECT_EQ(openWindowsTitle(), *given ? given : "Some game");
+        Director::shared().purge();
+    }
 }
 
 // Counts what the director tells the application.

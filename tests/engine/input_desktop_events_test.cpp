@@ -23,6 +23,7 @@ class DesktopEvents : public testing::Test {
     void SetUp() override {
         engine::ViewOptions options;
         options.frameSize = {640, 960};
+        director().setDesignResolutionSize({320, 480}, engine::ResolutionPolicy::FillAndCrop);
         ASSERT_TRUE(director().openView(options));
         director().mainLoop();  // the window's own opening events
         listener_ = director().addViewEventListener([this](const ViewEvent& e) { heard_.push_back(e); });

@@ -11,6 +11,7 @@
 #include "engine/net/http_client.h"
 #include "engine/schedule/scheduler.h"
 #include "local_http_server.h"
+#include "scoped_application_info.h"
 
 namespace {
 
@@ -107,6 +108,17 @@ TEST_F(HttpClientTest, AnAnswerWithABodyReachesTheResponseMethodOnTheMainThread)
     EXPECT_EQ(delivery->tag, "POST test1");
     EXPECT_EQ(delivery->thread, std::this_thread::get_id());
     EXPECT_EQ(server_.lastTarget(), "/collect?v=1&t=appview&sr=320x480");
+}
+
+TEST_F(HttpClientTest, TheUserAgentIsTheApplicationsNameAndNoneWithoutOne) {
+    server_.route("/collect", LocalHttpServer::Reply::withStatus(200, "Thank you"));
+    {
+        const testing_support::ScopedApplicationInfo info({.name = "Some game"});
+        ASSERT_TRUE(fetch(server_.url("/collect")));
+        EXPECT_EQ(server_.lastUserAgent(), "Some game");
+    }
+    ASSERT_TRUE(fetch(server_.url("/collect")));
+    EXPECT_EQ(server_.lastUserAgent(), std::nullopt);
 }
 
 TEST_F(HttpClientTest, EveryWayOfFailingEndsInAFailureWithAnErrorText) {

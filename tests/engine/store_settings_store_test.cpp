@@ -14,6 +14,7 @@
 
 #include "captured_log.h"
 #include "engine/store/settings_store.h"
+#include "scoped_application_info.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -211,6 +212,7 @@ TEST_F(SettingsStoreTest, ListenersSeeEverySetAndFlush) {
 }
 
 TEST_F(SettingsStoreTest, TheDefaultDataFolderFollowsXdgAndElseHome) {
+    testing_support::ScopedApplicationInfo game({.name = "Brenvik", .dataFolderName = "brenvik"});
     {
         ScopedEnvironment xdg("XDG_DATA_HOME", "/data/of/player");
         EXPECT_EQ(SettingsStore::defaultDataFolder(), "/data/of/player/brenvik");
@@ -220,6 +222,26 @@ TEST_F(SettingsStoreTest, TheDefaultDataFolderFollowsXdgAndElseHome) {
         ScopedEnvironment xdg("XDG_DATA_HOME", ignored);
         EXPECT_EQ(SettingsStore::defaultDataFolder(), "/home/player/.local/share/brenvik");
     }
+}
+
+TEST_F(SettingsStoreTest, TheDataFolderIsNamedByTheApplicationInfoElseByTheProgram) {
+    ScopedEnvironment xdg("XDG_DATA_HOME", "/data/of/player");
+    EXPECT_EQ(SettingsStore::defaultDataFolder(), "/data/of/player/engine_tests");
+    testing_support::ScopedApplicationInfo game({.name = "Some game", .dataFolderName = "some-game"});
+    EXPECT_EQ(SettingsStore::defaultDataFolder(), "/data/of/player/some-game");
+}
+
+// The shared store takes its folder when it is first needed, after the program has said who it is.
+TEST(SharedSettingsStore, LivesInTheFolderOfTheInfoHandedOverBeforeItsFirstUse) {
+    ScratchFolder dataHome;
+    ScopedEnvironment xdg("XDG_DATA_HOME", dataHome.path().string());
+    testing_support::ScopedApplicationInfo game({.name = "Some game", .dataFolderName = "some-game"});
+    SettingsStore::shared().setInt("MyLanguageCode", 4);
+    ASSERT_TRUE(SettingsStore::shared().flush());
+    EXPECT_EQ(SettingsStore::dataFolder(), dataHome.path() / "some-game");
+    EXPECT_EQ(
+        SettingsStore(dataHome.path() / "some-game" / SettingsStore::kFileName).intForKey("MyLanguageCode"),
+        4);
 }
 
 TEST_F(SettingsStoreTest, TheSharedStoreMovesWithItsDataFolderAndLosesNothing) {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 
 namespace testing_support {
 namespace {
@@ -23,6 +24,32 @@ std::string statusLine(int status) {
 std::string response(int status, const std::string& body) {
     return statusLine(status) + "Content-Type: text/plain\r\nContent-Length: " + std::to_string(body.size()) +
            "\r\nConnection: close\r\n\r\n" + body;
+}
+
+// The target of the request line "GET /path HTTP/1.1".
+std::string requestTarget(const std::string& head) {
+    const std::size_t start = head.find(' ') + 1;
+    return head.substr(start, head.find(' ', start) - start);
+}
+
+// The value of the header `lowerName` (whose name is matched in any case), without the spaces around it.
+std::optional<std::string> headerValue(const std::string& head, const std::string& lowerName) {
+    const std::size_t end = head.find("\r\n\r\n");
+    for (std::size_t line = head.find("\r\n") + 2; line < end; line = head.find("\r\n", line) + 2) {
+        const std::size_t colon = head.find(':', line);
+        const std::size_t lineEnd = head.find("\r\n", line);
+        if (colon > lineEnd)
+            continue;
+        std::string name = head.substr(line, colon - line);
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
+        if (name != lowerName)
+            continue;
+        const std::size_t first = head.find_first_not_of(' ', colon + 1);
+        const std::size_t last = head.find_last_not_of(' ', lineEnd - 1);
+        return first > last ? std::string() : head.substr(first, last - first + 1);
+    }
+    return std::nullopt;
 }
 
 int listenOnLoopback(int& port) {
@@ -77,6 +104,11 @@ void LocalHttpServer::releaseStalled() {
     released_ = true;
 }
 
+std::optional<std::string> LocalHttpServer::lastUserAgent() const {
+    std::lock_guard lock(mutex_);
+    return lastUserAgent_;
+}
+
 std::string LocalHttpServer::lastTarget() const {
     std::lock_guard lock(mutex_);
     return lastTarget_;
@@ -108,14 +140,16 @@ void LocalHttpServer::serve() {
 }
 
 void LocalHttpServer::handle(int client) {
-    std::string target;
-    if (!readRequest(client, target))
+    std::string head;
+    if (!readRequest(client, head))
         return;
+    const std::string target = requestTarget(head);
     ++requests_;
     Reply reply = Reply::withStatus(404, "no such page");
     {
         std::lock_guard lock(mutex_);
         lastTarget_ = target;
+        lastUserAgent_ = headerValue(head, "user-agent");
         const std::string path = target.substr(0, target.find('?'));
         if (const auto found = routes_.find(path); found != routes_.end())
             reply = found->second;
@@ -136,9 +170,7 @@ void LocalHttpServer::handle(int client) {
     }
 }
 
-// Reads up to the end of the headers and takes the target from the request line "GET /path HTTP/1.1".
-bool LocalHttpServer::readRequest(int client, std::string& target) {
-    std::string request;
+bool LocalHttpServer::readRequest(int client, std::string& request) {
     char buffer[4096];
     while (request.find("\r\n\r\n") == std::string::npos) {
         if (request.size() > kLargestRequest || !waitFor(client, POLLIN))
@@ -148,8 +180,6 @@ bool LocalHttpServer::readRequest(int client, std::string& target) {
             return false;
         request.append(buffer, static_cast<std::size_t>(received));
     }
-    const std::size_t start = request.find(' ') + 1;
-    target = request.substr(start, request.find(' ', start) - start);
     return true;
 }
 

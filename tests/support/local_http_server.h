@@ -3,6 +3,7 @@
 #include <atomic>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -42,6 +43,8 @@ class LocalHttpServer {
     int requestCount() const { return requests_.load(); }
     // The request target (path and query) of the latest request.
     std::string lastTarget() const;
+    // The User-Agent header of the latest request; none when it sent none.
+    std::optional<std::string> lastUserAgent() const;
 
     // A port on 127.0.0.1 that nothing listens on.
     static int refusedPort();
@@ -49,7 +52,8 @@ class LocalHttpServer {
   private:
     void serve();
     void handle(int client);
-    bool readRequest(int client, std::string& target);
+    // The request line and headers, up to the blank line; false when the client stops first.
+    bool readRequest(int client, std::string& head);
     // Waits until fd can be read or written; false when the server stops first.
     bool waitFor(int fd, short events) const;
     bool sendAll(int client, const std::string& bytes) const;
@@ -64,6 +68,7 @@ class LocalHttpServer {
     mutable std::mutex mutex_;
     std::map<std::string, Reply> routes_;
     std::string lastTarget_;
+    std::optional<std::string> lastUserAgent_;
     std::thread thread_;  // last: it starts serving once everything else is in place
 };
 

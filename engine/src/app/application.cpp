@@ -5,6 +5,7 @@
 #include "backend/locale.h"
 #include "engine/app/director.h"
 #include "engine/app/frame_pacer.h"
+#include "engine/base/application_info.h"
 #include "engine/base/log.h"
 
 namespace engine {
@@ -72,6 +73,8 @@ bool Application::launch() {
         log("The application cannot start without a view");
         return false;
     }
+    if (const Size design = applicationInfo().designSize; design.width > 0 && design.height > 0)
+        Director::shared().setDesignResolutionSize(design, ResolutionPolicy::FillAndCrop);
     return applicationDidFinishLaunching();
 }
 

@@ -4,6 +4,7 @@
 
 #include "backend/video.h"
 #include "engine/action/action_manager.h"
+#include "engine/base/application_info.h"
 #include "engine/base/log.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/scene.h"
@@ -22,6 +23,10 @@ std::uint64_t nowNanoseconds() {
 // A frame that took longer than this (a stall, a debugger) counts as this long.
 constexpr double kLongestFrame = 0.25;
 
+std::string titleOf(const ViewOptions& options) {
+    return options.title.empty() ? applicationInfo().name : options.title;
+}
+
 }  // namespace
 
 Director& Director::shared() {
@@ -39,7 +44,7 @@ Director::~Director() = default;
 bool Director::openView(const ViewOptions& options) {
     std::string error;
     std::unique_ptr<backend::RenderTarget> target =
-        backend::openRenderTarget({options.headless, options.frameSize, options.title}, error);
+        backend::openRenderTarget({options.headless, options.frameSize, titleOf(options)}, error);
     if (!target) {
         log("Cannot open the %s view: %s", options.headless ? "offscreen" : "window", error.c_str());
         return false;
@@ -47,7 +52,7 @@ bool Director::openView(const ViewOptions& options) {
     target_ = std::move(target);
     headless_ = options.headless;
     virtualTime_ = options.headless;
-    fit_ = ViewFit::fillAndCrop(fit_.design, target_->pixelSize());
+    fit_ = ViewFit::fillAndCrop(designSize_, target_->pixelSize());
     ending_ = false;
     ended_ = false;
     lastFrameTicks_ = nowNanoseconds();
@@ -63,11 +68,12 @@ void Director::setFrameSize(Size pixels) {
         target_->resize(pixels);
         pixels = target_->pixelSize();
     }
-    fit_ = ViewFit::fillAndCrop(fit_.design, pixels);
+    fit_ = ViewFit::fillAndCrop(designSize_, pixels);
 }
 
 void Director::setDesignResolutionSize(Size points, ResolutionPolicy) {
-    fit_ = ViewFit::fillAndCrop(points, fit_.frame);
+    designSize_ = points;
+    fit_ = ViewFit::fillAndCrop(designSize_, fit_.frame);
 }
 
 // --- Scenes
@@ -230,7 +236,7 @@ void Director::processEvents() {
 
 void Director::handleViewEvent(const ViewEvent& event) {
     if (event.type == ViewEvent::Type::Resized)
-        fit_ = ViewFit::fillAndCrop(fit_.design, event.frameSize);
+        fit_ = ViewFit::fillAndCrop(designSize_, event.frameSize);
     if (event.type == ViewEvent::Type::Quit)
         end();
     viewListeners_.notify(event);

@@ -5,10 +5,15 @@
 namespace engine {
 
 ViewFit ViewFit::fillAndCrop(Size design, Size frame) {
-    if (design.width <= 0 || design.height <= 0)
-        design = Size(320, 480);
-    if (frame.width <= 0 || frame.height <= 0)
+    const bool designGiven = design.width > 0 && design.height > 0;
+    const bool frameGiven = frame.width > 0 && frame.height > 0;
+    if (!designGiven && !frameGiven) {
+        design = frame = Size(1, 1);
+    } else if (!designGiven) {
+        design = frame;  // a point a pixel
+    } else if (!frameGiven) {
         frame = design;
+    }
     ViewFit fit;
     fit.design = design;
     fit.frame = frame;

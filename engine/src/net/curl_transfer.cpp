@@ -37,7 +37,8 @@ void configure(CURL* easy, const HttpJob& job, Received& received, char* errorBu
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(job.totalTimeout.count()));
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(HttpClient::kBodyLimit));
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "Brenvik");
+    if (!job.userAgent.empty())
+        curl_easy_setopt(easy, CURLOPT_USERAGENT, job.userAgent.c_str());
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &received);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);

@@ -1,5 +1,6 @@
 #include "engine/net/http_client.h"
 
+#include "engine/base/application_info.h"
 #include "engine/base/log.h"
 #include "engine/base/methods.h"
 #include "engine/schedule/scheduler.h"
@@ -77,7 +78,8 @@ void HttpClient::send(HttpRequest* request) {
     const std::uint64_t serial = ++lastSerial_;
     pending_.emplace(serial, request);
     listeners().notify(HttpEvent{HttpOp::Send, request->tag(), net::urlForLogs(request->url()), 0, false});
-    worker_->submit(net::HttpJob{serial, request->url(), connectTimeout_, totalTimeout_});
+    worker_->submit(
+        net::HttpJob{serial, request->url(), applicationInfo().name, connectTimeout_, totalTimeout_});
     Scheduler::shared().schedule(method(&HttpClient::tick), this, 0, false);
 }
 

@@ -10,6 +10,7 @@ namespace engine::net {
 struct HttpJob {
     std::uint64_t serial = 0;
     std::string url;
+    std::string userAgent;  // none when empty
     std::chrono::milliseconds connectTimeout{0};
     std::chrono::milliseconds totalTimeout{0};
 };

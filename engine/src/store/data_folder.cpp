@@ -1,9 +1,12 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
+#include "engine/base/application_info.h"
 #include "engine/base/log.h"
 #include "engine/store/settings_store.h"
 
@@ -11,8 +14,15 @@ namespace engine {
 namespace {
 
 struct SharedStore {
-    std::filesystem::path folder = SettingsStore::defaultDataFolder();
+    // Decided when first needed, so that the application's info is in by then.
+    std::optional<std::filesystem::path> folder;
     std::unique_ptr<SettingsStore> store;
+
+    const std::filesystem::path& theFolder() {
+        if (!folder)
+            folder = SettingsStore::defaultDataFolder();
+        return *folder;
+    }
 };
 
 SharedStore& sharedStore() {
@@ -28,23 +38,30 @@ std::filesystem::path homeFolder() {
     return {};
 }
 
+std::string folderName() {
+    const std::string& name = applicationInfo().dataFolderName;
+    if (!name.empty())
+        return name;
+    return *program_invocation_short_name ? program_invocation_short_name : "engine";
+}
+
 }  // namespace
 
 std::filesystem::path SettingsStore::defaultDataFolder() {
     // Relative values of XDG_DATA_HOME are to be ignored.
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
-        return std::filesystem::path(xdg) / "brenvik";
+        return std::filesystem::path(xdg) / folderName();
     }
     const std::filesystem::path home = homeFolder();
     if (home.empty()) {
         log("settings: no home folder; keeping the settings in the working folder");
-        return "brenvik";
+        return folderName();
     }
-    return home / ".local" / "share" / "brenvik";
+    return home / ".local" / "share" / folderName();
 }
 
 std::filesystem::path SettingsStore::dataFolder() {
-    return sharedStore().folder;
+    return sharedStore().theFolder();
 }
 
 void SettingsStore::setDataFolder(const std::filesystem::path& folder) {
@@ -58,7 +75,7 @@ void SettingsStore::setDataFolder(const std::filesystem::path& folder) {
 SettingsStore& SettingsStore::shared() {
     SharedStore& shared = sharedStore();
     if (!shared.store)
-        shared.store = std::make_unique<SettingsStore>(shared.folder / kFileName);
+        shared.store = std::make_unique<SettingsStore>(shared.theFolder() / kFileName);
     return *shared.store;
 }
 

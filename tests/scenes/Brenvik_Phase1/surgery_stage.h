@@ -89,7 +89,7 @@ class SurgeryStage : public testing::Test {
     // The game as the device starts it: the renderer start entry with the surface size opens a headless
     // view and launches GameApp; then the first frame runs.
     void launch(engine::Size surface = {320, 480}) {
-        brenvik::setApplicationStarter(GameStart::launchGame);
+        GameStart::registerGame();
         brenvik::setViewOpener([](int width, int height) {
             engine::ViewOptions view;
             view.headless = true;

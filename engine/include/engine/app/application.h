@@ -33,7 +33,8 @@ class Application {
     // an empty one removes it.
     static void setLanguageOverride(std::string locale);
 
-    // Starts the game in the director's view (applicationDidFinishLaunching) without running a frame: the
+    // Starts the game in the director's view without running a frame: fixes the design size the
+    // application info names (engine/base/application_info.h), then calls applicationDidFinishLaunching. The
     // renderer start entry does this, and then whoever drives the view asks for the frames. False when there
     // is no view or the launch fails.
     bool launch();

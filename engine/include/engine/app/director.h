@@ -30,7 +30,8 @@ struct ViewOptions {
     // Otherwise a resizable window with an accelerated renderer and vsync.
     bool headless = false;
     Size frameSize{640, 960};  // pixels
-    std::string title = "Brenvik";
+    // The window's title; when empty, the application's name (engine/base/application_info.h).
+    std::string title;
 };
 
 // Runs the scenes: the view and its fit, the stack of scenes, the frame loop and time.
@@ -61,6 +62,8 @@ class Director {
     // only sets the size the fit is computed for.
     void setFrameSize(Size pixels);
     Size getFrameSize() const { return fit_.frame; }
+    // The points every scene sees; the application's design size is set at its launch. Until a size is set
+    // a point is a pixel, and the design follows the view's size.
     void setDesignResolutionSize(Size points, ResolutionPolicy policy);
     // The size every scene sees: the design size.
     Size getWinSize() const { return fit_.design; }
@@ -151,7 +154,9 @@ class Director {
 
     std::unique_ptr<backend::RenderTarget> target_;
     bool headless_ = false;
-    ViewFit fit_ = ViewFit::fillAndCrop({320, 480}, {640, 960});
+    // Zero until one is set: a point is then a pixel of the view, whatever its size.
+    Size designSize_;
+    ViewFit fit_ = ViewFit::fillAndCrop(designSize_, {640, 960});
     Color4B clearColor_{0, 0, 0, 255};
 
     std::vector<RefPtr<Scene>> scenes_;

@@ -14,6 +14,7 @@ struct ViewFit {
     float scale = 1;  // pixels per point
     Vec2 offset;      // view pixel of the design area's top-left corner (negative on the cut axis)
 
+    // An empty design is the frame's size (a point a pixel); an empty frame is the design's.
     static ViewFit fillAndCrop(Size design, Size frame);
 
     Vec2 viewToScene(Vec2 viewPixel) const;

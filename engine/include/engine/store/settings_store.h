@@ -27,7 +27,8 @@ class SettingsStore {
 
     // The store in the data folder, read when first asked for.
     static SettingsStore& shared();
-    // $XDG_DATA_HOME/brenvik, or ~/.local/share/brenvik.
+    // $XDG_DATA_HOME/NAME, or ~/.local/share/NAME, NAME being the application info's data folder name (the
+    // program's file name when it has none).
     static std::filesystem::path defaultDataFolder();
     static std::filesystem::path dataFolder();
     // Moves the shared store to another folder: unflushed changes are flushed to the old one, then the new
