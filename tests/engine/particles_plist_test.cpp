@@ -7,6 +7,7 @@
 #include "captured_log.h"
 #include "engine/base/resources.h"
 #include "engine/particles/particle_system.h"
+#include "forged_picture.h"
 #include "particles/particle_plist.h"
 #include "scratch_folder.h"
 
@@ -211,6 +212,20 @@ TEST_F(ParticleFileOnDisk, AnEmbeddedPictureIsUsedWhenNoFileIsNamed) {
     ASSERT_NE(zipped.get(), nullptr);
     EXPECT_EQ(log.countContaining("gzip"), 1);
     EXPECT_GT(zipped->getTexture()->getPixelsWide(), 1);
+}
+
+TEST_F(ParticleFileOnDisk, AnEmbeddedPictureOfAHugeSizeIsRefusedFromItsHeader) {
+    write("Huge.plist",
+          plist(real("maxParticles", 4) + text("textureImageData", testing_support::kForgedHugePngBase64)));
+    write("Plain.plist", plist(real("maxParticles", 4)));
+    testing_support::CapturedLog log;
+    engine::RefPtr<engine::ParticleSystem> huge = engine::ParticleSystem::create("Huge.plist");
+    engine::RefPtr<engine::ParticleSystem> plain = engine::ParticleSystem::create("Plain.plist");
+    ASSERT_NE(huge.get(), nullptr);
+    EXPECT_EQ(huge->getTexture(), plain->getTexture());  // the round dot
+    EXPECT_EQ(log.countContaining("the picture embedded in Huge.plist cannot be used (the picture declares "
+                                  "65535 by 65535 pixels"),
+              1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/render/texture_cache.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
+#include "forged_picture.h"
 #include "headless_director.h"
 #include "scratch_folder.h"
 
@@ -29,6 +30,7 @@ class TextureCacheTest : public testing::Test {
         writePng("red.png", Image(8, 4, Color4B(255, 0, 0, 255)));
         writePng("blue.png", Image(8, 4, Color4B(0, 0, 255, 255)));
         std::ofstream(folder_ / "broken.png") << "not a picture at all";
+        std::ofstream(folder_ / "huge.png", std::ios::binary) << testing_support::forgedHugePng();
     }
     void TearDown() override {
         TextureCache::shared().removeAllTextures();
@@ -82,7 +84,10 @@ TEST_P(UnreadableImage, IsLoggedOnceAndShowsThePlaceholder) {
 INSTANTIATE_TEST_SUITE_P(
     Files, UnreadableImage,
     testing::Values(UnreadableCase{"Missing", "nowhere.png", "Missing resource file: nowhere.png"},
-                    UnreadableCase{"Undecodable", "broken.png", "Cannot decode image file: broken.png"}),
+                    UnreadableCase{"Undecodable", "broken.png", "Cannot decode image file: broken.png"},
+                    UnreadableCase{"TooLarge", "huge.png",
+                                   "Cannot decode image file: huge.png (the picture declares 65535 by 65535 "
+                                   "pixels, more than 8192 on a side)"}),
     [](const testing::TestParamInfo<UnreadableCase>& info) { return info.param.name; });
 
 TEST_F(TextureCacheTest, RemovingUnusedKeepsTexturesThatSpritesShow) {

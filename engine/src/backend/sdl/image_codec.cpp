@@ -1,9 +1,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <climits>
 #include <cstring>
 
 #include "backend/video.h"
+#include "render/image_header.h"
 
 namespace engine {
 namespace {
@@ -16,14 +18,41 @@ void initialiseDecoders() {
     (void)initialised;
 }
 
+// The decoder of the format the header names, so that what is decoded is the picture whose size was
+// checked.
+SDL_Surface* decodeChecked(const std::string& bytes, const ImageHeader& header) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!stream)
+        return nullptr;
+    SDL_Surface* decoded =
+        header.format == ImageHeader::Format::Png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream);
+    SDL_RWclose(stream);
+    return decoded;
+}
+
 }  // namespace
 
 bool decodeImage(const std::string& bytes, Image& out, std::string& error) {
     initialiseDecoders();
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* decoded = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    if (bytes.size() > static_cast<std::size_t>(INT_MAX)) {
+        error = "the file is larger than 2 GiB";
+        return false;
+    }
+    const std::optional<ImageHeader> header = readImageHeader(bytes);
+    if (!header) {
+        error = "not a PNG or JPEG picture";
+        return false;
+    }
+    if (error = imageHeaderProblem(*header); !error.empty())
+        return false;
+    SDL_Surface* decoded = decodeChecked(bytes, *header);
     if (!decoded) {
         error = IMG_GetError();
+        return false;
+    }
+    if (decoded->w > kLargestImageSide || decoded->h > kLargestImageSide) {
+        error = "the decoded picture is larger than its header said";
+        SDL_FreeSurface(decoded);
         return false;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
