@@ -1,5 +1,6 @@
 #include "engine/base/resources.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,14 @@ std::vector<std::string> defaultDirectories() {
         directories.emplace_back(assets);
     directories.emplace_back(".");
     return directories;
+}
+
+// Whether the name stays inside the folder it is looked up in: relative, with no ".." among its parts.
+bool staysInside(const std::filesystem::path& name) {
+    if (name.has_root_path())
+        return false;
+    return std::none_of(name.begin(), name.end(),
+                        [](const std::filesystem::path& part) { return part == ".."; });
 }
 
 bool isFile(const std::filesystem::path& path) {
@@ -35,19 +44,30 @@ Resources::Resources() : directories_(defaultDirectories()) {}
 void Resources::setSearchDirectories(std::vector<std::string> directories) {
     directories_ = std::move(directories);
     reportedMissing_.clear();
+    reportedRefused_.clear();
 }
 
 void Resources::addSearchDirectory(std::string directory) {
     directories_.push_back(std::move(directory));
     reportedMissing_.clear();
+    reportedRefused_.clear();
+}
+
+bool Resources::isAssetName(std::string_view name) {
+    return !name.empty() && name.find('\0') == std::string_view::npos &&
+           staysInside(std::filesystem::path(name));
 }
 
 std::string Resources::find(std::string_view name) const {
     if (name.empty())
         return {};
+    if (!isAssetName(name)) {
+        if (reportedRefused_.emplace(name).second)
+            log("Refusing the resource name \"%s\": a name must stay inside the asset folder",
+                std::string(name).c_str());
+        return {};
+    }
     const std::filesystem::path asGiven(name);
-    if (asGiven.is_absolute())
-        return isFile(asGiven) ? asGiven.string() : std::string();
     for (const std::string& directory : searchDirectories()) {
         const std::filesystem::path candidate = std::filesystem::path(directory) / asGiven;
         if (isFile(candidate))
@@ -58,7 +78,7 @@ std::string Resources::find(std::string_view name) const {
 
 std::string Resources::fullPathForFilename(std::string_view name) {
     std::string path = find(name);
-    if (path.empty() && reportedMissing_.emplace(name).second) {
+    if (path.empty() && isAssetName(name) && reportedMissing_.emplace(name).second) {
         log("Missing resource file: %.*s", static_cast<int>(name.size()), name.data());
     }
     return path;

@@ -22,6 +22,11 @@ bool isGzip(const std::string& bytes) {
 }
 
 Texture2D* namedTexture(const std::string& fileName, const std::string& particleFile) {
+    if (!Resources::isAssetName(fileName)) {
+        log("ParticleSystem: %s names the texture %s, which is not a file of the asset folder",
+            particleFile.c_str(), fileName.c_str());
+        return nullptr;
+    }
     if (!Resources::shared().exists(fileName)) {
         log("ParticleSystem: %s names the missing texture %s", particleFile.c_str(), fileName.c_str());
         return nullptr;

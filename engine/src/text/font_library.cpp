@@ -105,7 +105,8 @@ const std::vector<FontFile>& FontLibrary::fallbacks() {
         }
     }
     for (const FontFile& system : kSystemFallbacks) {
-        if (resources.exists(system.path))
+        std::error_code error;
+        if (std::filesystem::is_regular_file(system.path, error))
             files.push_back(system);
     }
     fallbacks_ = std::move(files);

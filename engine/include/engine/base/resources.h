@@ -8,8 +8,11 @@
 
 namespace engine {
 
-// Finds the game's files. The game names every picture, sound, font and particle file by its bare name;
-// the lookup tries each search directory in turn. Without directories set, the one named by the
+// Finds the game's files. The game names every picture, sound, font and particle file by its bare name or
+// a relative path; the lookup tries each search directory in turn. Names also come from the game's own
+// files (a particle file's texture, the fallback font list), so a name that could lead out of the search
+// directories (an absolute path, a ".." part) is refused with the log line "Refusing the resource name
+// ..." the first time, and is found nowhere. Without directories set, the one named by the
 // environment variable BRENVIK_ASSET_DIR is searched (the tests' generated assets), then the working
 // directory.
 class Resources {
@@ -20,9 +23,11 @@ class Resources {
     void addSearchDirectory(std::string directory);
     const std::vector<std::string>& searchDirectories() const { return directories_; }
 
-    // The path of the first file called `name` in the search directories (a path that exists as given is
-    // returned unchanged). A name that is found nowhere gives an empty path and, the first time, the log
-    // line "Missing resource file: NAME".
+    // Whether `name` may be looked up: not empty, relative, without ".." parts or NUL bytes.
+    static bool isAssetName(std::string_view name);
+
+    // The path of the first file called `name` in the search directories. A name that is found nowhere gives
+    // an empty path and, the first time, the log line "Missing resource file: NAME".
     std::string fullPathForFilename(std::string_view name);
     // The same without the log line.
     bool exists(std::string_view name) const;
@@ -35,6 +40,7 @@ class Resources {
 
     std::vector<std::string> directories_;
     std::unordered_set<std::string> reportedMissing_;
+    mutable std::unordered_set<std::string> reportedRefused_;
 };
 
 }  // namespace engine
