@@ -55,6 +55,8 @@ std::vector<std::string> namesBesideTheFile(const std::filesystem::path& folder)
 
 class SettingsStoreTest : public testing::Test {
   protected:
+    std::filesystem::path damagedCopy() const { return folder_ / "settings.xml.damaged"; }
+
     ScratchFolder folder_;
     std::filesystem::path file_ = folder_ / "settings.xml";
 };
@@ -157,7 +159,79 @@ TEST_F(SettingsStoreTest, ADamagedFileReadsAsEmptyAndStaysUntilTheNextFlush) {
         SettingsStore reread(file_);
         EXPECT_EQ(reread.loadResult(), LoadResult::Read);
         EXPECT_EQ(reread.intForKey("MyLanguageCode"), 3);
+        // The file that could not be read is kept beside the new one, and the log says where.
+        EXPECT_EQ(readBytes(damagedCopy()), c.bytes);
+        EXPECT_EQ(log.countContaining("kept the damaged " + file_.string() + " as " + damagedCopy().string()),
+                  1);
+        store.setInt("MyLanguageCode", 4);
+        ASSERT_TRUE(store.flush());
+        EXPECT_EQ(readBytes(damagedCopy()), c.bytes) << "later flushes leave the copy alone";
     }
+    EXPECT_EQ(namesBesideTheFile(folder_.path()), std::vector<std::string>{"settings.xml.damaged"});
+}
+
+TEST_F(SettingsStoreTest, TheStartUpsFlushKeepsADamagedFileTheSharedStoreRead) {
+    writeBytes(folder_ / "settings.xml", "<settings version=\"1\"><int key=\"MyLanguageCode\" val");
+    CapturedLog log;
+    SettingsStore::setDataFolder(folder_.path());
+    SettingsStore::shared().setBool("isDisplay", true);
+    ASSERT_TRUE(SettingsStore::shared().flush());
+    EXPECT_EQ(readBytes(damagedCopy()), "<settings version=\"1\"><int key=\"MyLanguageCode\" val");
+    EXPECT_EQ(log.countContaining("the file is kept as " + damagedCopy().string() + " when the settings"), 1);
+    EXPECT_TRUE(SettingsStore(file_).boolForKey("isDisplay"));
+}
+
+TEST_F(SettingsStoreTest, ThereIsOneCopyOfTheNewestDamagedFile) {
+    writeBytes(damagedCopy(), "an older damaged file");
+    writeBytes(file_, "the newer damaged file");
+    SettingsStore store(file_);
+    store.setInt("MyLanguageCode", 2);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(readBytes(damagedCopy()), "the newer damaged file");
+    EXPECT_EQ(namesBesideTheFile(folder_.path()), std::vector<std::string>{"settings.xml.damaged"});
+}
+
+TEST_F(SettingsStoreTest, AFileThatReadsWellIsReplacedWithoutACopy) {
+    SettingsStore first(file_);
+    first.setInt("MyLanguageCode", 2);
+    ASSERT_TRUE(first.flush());
+    SettingsStore second(file_);
+    second.setInt("MyLanguageCode", 5);
+    ASSERT_TRUE(second.flush());
+    EXPECT_TRUE(namesBesideTheFile(folder_.path()).empty());
+}
+
+TEST_F(SettingsStoreTest, AFlushKeepsTheFilesPermissions) {
+    for (const std::filesystem::perms mode : {std::filesystem::perms(0644), std::filesystem::perms(0640),
+                                              std::filesystem::perms(0604), std::filesystem::perms(0600)}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        SettingsStore store(file_);
+        store.setInt("MyLanguageCode", static_cast<int>(mode));
+        ASSERT_TRUE(store.flush());
+        std::filesystem::permissions(file_, mode);
+        store.setInt("MyLanguageCode", 1);
+        ASSERT_TRUE(store.flush());
+        EXPECT_EQ(std::filesystem::status(file_).permissions(), mode);
+        EXPECT_EQ(SettingsStore(file_).intForKey("MyLanguageCode"), 1);
+    }
+}
+
+TEST_F(SettingsStoreTest, ANewFileIsItsOwnersAlone) {
+    SettingsStore store(file_);
+    store.setInt("MyLanguageCode", 2);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(std::filesystem::status(file_).permissions(), std::filesystem::perms(0600));
+}
+
+TEST_F(SettingsStoreTest, NoMoreIsReadThanTheSizeTheFileShowed) {
+    // A kernel file shows a size of 0 and yet gives text when read: the store reads none of it.
+    std::filesystem::create_symlink("/proc/self/status", file_);
+    ASSERT_EQ(std::filesystem::file_size(file_), 0u);
+    ASSERT_FALSE(readBytes(file_).empty());
+    CapturedLog log;
+    SettingsStore store(file_);
+    EXPECT_EQ(store.loadResult(), LoadResult::Damaged);
+    EXPECT_EQ(log.countContaining(file_.string() + " is empty"), 1);
 }
 
 TEST_F(SettingsStoreTest, EntriesThatAreNotSettingsAreSkippedAndTheRestIsRead) {

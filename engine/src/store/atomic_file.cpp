@@ -68,6 +68,14 @@ struct Temporary {
     }
 };
 
+// The temporary file is made readable by its owner alone; a file it replaces keeps its own permissions.
+bool keepModeOf(const std::filesystem::path& file, int fd) {
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0)
+        return errno == ENOENT;
+    return ::fchmod(fd, status.st_mode & 07777) == 0;
+}
+
 // Writes the bytes to a new temporary file beside `file` and makes them durable; false, with the reason.
 bool writeTemporary(const std::filesystem::path& file, std::string_view bytes, Temporary& temporary,
                     std::string& error) {
@@ -80,6 +88,10 @@ bool writeTemporary(const std::filesystem::path& file, std::string_view bytes, T
     bool ok = ::flock(temporary.fd, LOCK_EX) == 0;
     if (!ok)
         error = systemError("cannot lock the temporary file");
+    if (ok && !keepModeOf(file, temporary.fd)) {
+        ok = false;
+        error = systemError("cannot give the temporary file the mode of the file");
+    }
     if (ok && !writeAll(temporary.fd, bytes)) {
         ok = false;
         error = systemError("cannot write");
@@ -138,6 +150,34 @@ bool replaceFileAtomically(const std::filesystem::path& file, std::string_view b
     }
     temporary.close();
     syncFolder(folder);
+    return true;
+}
+
+bool keepCopyBeside(const std::filesystem::path& file, const std::filesystem::path& copy,
+                    std::string& error) {
+    struct stat status {};
+    if (::lstat(file.c_str(), &status) != 0) {
+        if (errno == ENOENT)
+            return true;
+        error = systemError("cannot look at the file");
+        return false;
+    }
+    if (::unlink(copy.c_str()) != 0 && errno != ENOENT) {
+        error = systemError("cannot remove the older copy");
+        return false;
+    }
+    if (::link(file.c_str(), copy.c_str()) == 0) {
+        syncFolder(folderOf(copy));
+        return true;
+    }
+    // A folder whose file system has no hard links: a copy of the bytes.
+    std::error_code copyError;
+    std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing, copyError);
+    if (copyError) {
+        error = "cannot copy the file: " + copyError.message();
+        return false;
+    }
+    syncFolder(folderOf(copy));
     return true;
 }
 

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <fstream>
-#include <iterator>
 #include <pugixml.hpp>
 #include <sstream>
 #include <system_error>
@@ -65,10 +64,15 @@ SettingsFileContent readSettingsFile(const std::filesystem::path& file) {
     if (size > kLargestFile)
         return damaged("is larger than 1 MiB");
 
+    // No more than the size just checked, whatever the file has become since or says of itself.
     std::ifstream in(file, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in && !in.eof())
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad() || !in.is_open())
         return damaged("cannot be read");
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (bytes.empty())
+        return damaged("is empty");
 
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size());

@@ -34,8 +34,9 @@ SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)
     loadResult_ = content.result;
     values_ = std::move(content.values);
     if (loadResult_ == LoadResult::Damaged) {
-        log("settings: %s %s; starting from empty settings, the file stays until the next flush",
-            file_.c_str(), content.problem.c_str());
+        log("settings: %s %s; starting from empty settings, the file is kept as %s when the settings are "
+            "next written",
+            file_.c_str(), content.problem.c_str(), damagedCopy().c_str());
     }
 }
 
@@ -71,9 +72,30 @@ void SettingsStore::set(const std::string& key, SettingValue value) {
     listeners().notify(StoreEvent{StoreOp::Set, key, value});
 }
 
+std::filesystem::path SettingsStore::damagedCopy() const {
+    return file_.string() + kDamagedSuffix;
+}
+
+bool SettingsStore::keepDamagedFile() {
+    if (loadResult_ != LoadResult::Damaged || damagedKept_)
+        return true;
+    std::string error;
+    if (!store::keepCopyBeside(file_, damagedCopy(), error)) {
+        log("settings: cannot keep the damaged %s as %s (%s), so it is not replaced", file_.c_str(),
+            damagedCopy().c_str(), error.c_str());
+        return false;
+    }
+    log("settings: kept the damaged %s as %s before writing the settings anew", file_.c_str(),
+        damagedCopy().c_str());
+    damagedKept_ = true;
+    return true;
+}
+
 bool SettingsStore::flush() {
     listeners().notify(StoreEvent{StoreOp::Flush, {}, {}});
     removeLeftovers();
+    if (!keepDamagedFile())
+        return false;
     std::string error;
     if (!store::replaceFileAtomically(file_, store::settingsDocument(values_), error)) {
         log("settings: cannot write %s: %s", file_.c_str(), error.c_str());

@@ -11,8 +11,10 @@ namespace engine {
 // The game's stored settings: booleans and integers by key, kept in a file in the player's data folder.
 // Reads and sets work in memory; flush writes the file. A flush replaces the file in one step, so a crash
 // or a kill at any moment leaves either the old file or the new one, and the temporary file such a flush
-// leaves beside it is removed when the store next reads or flushes. A file that cannot be read is logged
-// and read as empty, and stays on disk untouched until the next flush replaces it. Main thread only.
+// leaves beside it is removed when the store next reads or flushes; the new file keeps the old one's
+// permissions. A file that cannot be read is logged and read as empty, and stays on disk untouched until
+// the next flush, which first keeps it beside as "settings.xml.damaged" (one copy, of the newest damaged
+// file) and says so in the log. Main thread only.
 //
 // The file, "settings.xml":
 //     <settings version="1">
@@ -24,6 +26,8 @@ class SettingsStore {
     enum class LoadResult { NoFile, Read, Damaged };
 
     static constexpr const char* kFileName = "settings.xml";
+    // Added to the file's name for the copy of a file that could not be read.
+    static constexpr const char* kDamagedSuffix = ".damaged";
 
     // The store in the data folder, read when first asked for.
     static SettingsStore& shared();
@@ -59,11 +63,15 @@ class SettingsStore {
     void set(const std::string& key, SettingValue value);
     // The temporary files of flushes that a crash or a kill cut short.
     void removeLeftovers() const;
+    std::filesystem::path damagedCopy() const;
+    // Before the first flush replaces a file that could not be read; false when it could not be kept.
+    bool keepDamagedFile();
 
     std::filesystem::path file_;
     std::map<std::string, SettingValue> values_;
     LoadResult loadResult_ = LoadResult::NoFile;
     bool unflushed_ = false;
+    bool damagedKept_ = false;
 };
 
 }  // namespace engine
