@@ -1,5 +1,7 @@
+#include <curl/curl.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -12,6 +14,30 @@
 #include "engine/schedule/scheduler.h"
 #include "local_http_server.h"
 #include "scoped_application_info.h"
+
+// libcurl failing where it can only fail for want of memory: the test program is linked so that these calls
+// of the engine come here, and each fails while its flag is set.
+namespace curl_faults {
+std::atomic<bool> multiInit{false};
+std::atomic<bool> easyInit{false};
+std::atomic<bool> multiPerform{false};
+}  // namespace curl_faults
+
+extern "C" {
+CURLM* __real_curl_multi_init();
+CURL* __real_curl_easy_init();
+CURLMcode __real_curl_multi_perform(CURLM* multi, int* running);
+
+CURLM* __wrap_curl_multi_init() {
+    return curl_faults::multiInit ? nullptr : __real_curl_multi_init();
+}
+CURL* __wrap_curl_easy_init() {
+    return curl_faults::easyInit ? nullptr : __real_curl_easy_init();
+}
+CURLMcode __wrap_curl_multi_perform(CURLM* multi, int* running) {
+    return curl_faults::multiPerform ? CURLM_OUT_OF_MEMORY : __real_curl_multi_perform(multi, running);
+}
+}
 
 namespace {
 
@@ -262,5 +288,54 @@ TEST(HttpClientExit, TheProcessExitsCleanlyWithARequestInFlight) {
         },
         testing::ExitedWithCode(0), "");
 }
+
+struct CurlFaultCase {
+    const char* name;
+    std::atomic<bool>* fault;
+    const char* errorText;
+};
+
+void PrintTo(const CurlFaultCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class HttpClientWithoutCurl : public HttpClientTest, public testing::WithParamInterface<CurlFaultCase> {
+  protected:
+    void TearDown() override {
+        *GetParam().fault = false;
+        HttpClientTest::TearDown();
+    }
+};
+
+TEST_P(HttpClientWithoutCurl, ARequestThatCannotRunFailsAtOnceAndTheNextOneRuns) {
+    server_.route("/collect", LocalHttpServer::Reply::withStatus(200, "ok"));
+    HttpClient::shutdown();  // the next client makes its handles anew
+    *GetParam().fault = true;
+    CapturedLog log;
+    const auto delivery = fetch(server_.url("/collect"));
+    ASSERT_TRUE(delivery) << "the request is still running";
+    EXPECT_FALSE(delivery->succeeded);
+    EXPECT_EQ(delivery->code, 0);
+    EXPECT_EQ(delivery->errorText, GetParam().errorText);
+    EXPECT_EQ(delivery->body, "");
+    EXPECT_EQ(log.countContaining(std::string("failed: ") + GetParam().errorText), 1);
+
+    *GetParam().fault = false;
+    HttpClient::shutdown();
+    const auto again = fetch(server_.url("/collect"));
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->succeeded);
+    EXPECT_EQ(server_.requestCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, HttpClientWithoutCurl,
+    testing::Values(CurlFaultCase{"NoMultiHandle", &curl_faults::multiInit,
+                                  "cannot start the transfer: libcurl could not make its multi handle"},
+                    CurlFaultCase{"NoEasyHandle", &curl_faults::easyInit,
+                                  "cannot start the transfer: libcurl could not make a handle"},
+                    CurlFaultCase{"PerformFails", &curl_faults::multiPerform,
+                                  "the transfer broke off: Out of memory"}),
+    [](const testing::TestParamInfo<CurlFaultCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -26,22 +26,36 @@ std::size_t receive(char* data, std::size_t size, std::size_t count, void* user)
     return bytes;
 }
 
-void configure(CURL* easy, const HttpJob& job, Received& received, char* errorBuffer) {
-    curl_easy_setopt(easy, CURLOPT_URL, job.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(job.connectTimeout.count()));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(job.totalTimeout.count()));
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(HttpClient::kBodyLimit));
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+// The first option libcurl refuses, or CURLE_OK.
+CURLcode configure(CURL* easy, const HttpJob& job, Received& received, char* errorBuffer) {
+    CURLcode code = CURLE_OK;
+    const auto set = [&](CURLoption option, auto value) {
+        if (code == CURLE_OK)
+            code = curl_easy_setopt(easy, option, value);
+    };
+    set(CURLOPT_ERRORBUFFER, errorBuffer);
+    set(CURLOPT_URL, job.url.c_str());
+    set(CURLOPT_HTTPGET, 1L);
+    set(CURLOPT_PROTOCOLS_STR, kProtocols);
+    set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+    set(CURLOPT_FOLLOWLOCATION, 1L);
+    set(CURLOPT_MAXREDIRS, kMostRedirects);
+    set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(job.connectTimeout.count()));
+    set(CURLOPT_TIMEOUT_MS, static_cast<long>(job.totalTimeout.count()));
+    set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(HttpClient::kBodyLimit));
+    set(CURLOPT_NOSIGNAL, 1L);
     if (!job.userAgent.empty())
-        curl_easy_setopt(easy, CURLOPT_USERAGENT, job.userAgent.c_str());
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, receive);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &received);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
+        set(CURLOPT_USERAGENT, job.userAgent.c_str());
+    set(CURLOPT_WRITEFUNCTION, receive);
+    set(CURLOPT_WRITEDATA, &received);
+    return code;
+}
+
+HttpResult failure(const HttpJob& job, const std::string& why) {
+    HttpResult result;
+    result.serial = job.serial;
+    result.errorText = why;
+    return result;
 }
 
 std::string describe(CURLcode code, const Received& received, const char* errorBuffer) {
@@ -69,6 +83,26 @@ HttpResult finish(const HttpJob& job, CURL* easy, CURLcode code, Received& recei
     return result;
 }
 
+// Drives the transfer until it ends, `stop` becomes true or libcurl cannot carry on.
+HttpResult run(CURLM* multi, const HttpJob& job, CURL* easy, Received& received, const char* errorBuffer,
+               const std::atomic<bool>& stop) {
+    int running = 1;
+    while (running > 0 && !stop) {
+        CURLMcode step = curl_multi_perform(multi, &running);
+        if (step == CURLM_OK && running > 0)
+            step = curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
+        if (step != CURLM_OK)
+            return failure(job, std::string("the transfer broke off: ") + curl_multi_strerror(step));
+    }
+    CURLcode code = CURLE_ABORTED_BY_CALLBACK;  // what is left when the worker stopped first
+    int remaining = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &remaining)) {
+        if (message->msg == CURLMSG_DONE)
+            code = message->data.result;
+    }
+    return finish(job, easy, code, received, errorBuffer);
+}
+
 }  // namespace
 
 // libcurl's global set-up is not thread-safe on every build; do it once, before the first handle.
@@ -81,34 +115,32 @@ CURLM* newMultiHandle() {
 CurlTransfer::CurlTransfer() : multi_(newMultiHandle()) {}
 
 CurlTransfer::~CurlTransfer() {
-    curl_multi_cleanup(multi_);
+    if (multi_)
+        curl_multi_cleanup(multi_);
 }
 
 void CurlTransfer::wake() {
-    curl_multi_wakeup(multi_);
+    if (multi_)
+        curl_multi_wakeup(multi_);
 }
 
 HttpResult CurlTransfer::get(const HttpJob& job, const std::atomic<bool>& stop) {
+    if (!multi_)
+        return failure(job, "cannot start the transfer: libcurl could not make its multi handle");
     CURL* easy = curl_easy_init();
+    if (!easy)
+        return failure(job, "cannot start the transfer: libcurl could not make a handle");
     Received received;
     char errorBuffer[CURL_ERROR_SIZE] = {};
-    configure(easy, job, received, errorBuffer);
-    curl_multi_add_handle(multi_, easy);
-
-    int running = 1;
-    while (running > 0 && !stop) {
-        curl_multi_perform(multi_, &running);
-        if (running > 0)
-            curl_multi_poll(multi_, nullptr, 0, kPollMilliseconds, nullptr);
+    HttpResult result;
+    if (const CURLcode refused = configure(easy, job, received, errorBuffer); refused != CURLE_OK) {
+        result = failure(job, std::string("cannot start the transfer: ") + curl_easy_strerror(refused));
+    } else if (const CURLMcode added = curl_multi_add_handle(multi_, easy); added != CURLM_OK) {
+        result = failure(job, std::string("cannot start the transfer: ") + curl_multi_strerror(added));
+    } else {
+        result = run(multi_, job, easy, received, errorBuffer, stop);
+        curl_multi_remove_handle(multi_, easy);
     }
-    CURLcode code = CURLE_ABORTED_BY_CALLBACK;  // what is left when the worker stopped first
-    int remaining = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi_, &remaining)) {
-        if (message->msg == CURLMSG_DONE)
-            code = message->data.result;
-    }
-    HttpResult result = finish(job, easy, code, received, errorBuffer);
-    curl_multi_remove_handle(multi_, easy);
     curl_easy_cleanup(easy);
     return result;
 }

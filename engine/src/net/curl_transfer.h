@@ -17,12 +17,13 @@ class CurlTransfer {
     CurlTransfer(const CurlTransfer&) = delete;
     CurlTransfer& operator=(const CurlTransfer&) = delete;
 
-    // Returns when the transfer ends or `stop` becomes true.
+    // Returns when the transfer ends or `stop` becomes true. A transfer that libcurl cannot start, or that
+    // it cannot carry on, fails at once with the reason.
     HttpResult get(const HttpJob& job, const std::atomic<bool>& stop);
     void wake();
 
   private:
-    CURLM* multi_;
+    CURLM* multi_;  // null when libcurl could not make it
 };
 
 }  // namespace engine::net
