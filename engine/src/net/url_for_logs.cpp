@@ -1,14 +1,20 @@
 #include "net/url_for_logs.h"
 
+#include <algorithm>
+
 namespace engine::net {
 
 std::string urlForLogs(const std::string& url) {
-    std::string shown = url.substr(0, url.find_first_of("?#"));
-    const std::size_t authority = shown.find("://");
-    const std::size_t start = authority == std::string::npos ? 0 : authority + 3;
-    const std::size_t at = shown.find('@', start);
-    if (at != std::string::npos && at < shown.find('/', start))
+    const std::size_t scheme = url.find("://");
+    const std::size_t start = scheme == std::string::npos ? 0 : scheme + 3;
+    std::string shown = url;
+    // The user information goes first, up to the last '@' before the path: a user name or a password may
+    // hold '@', '#' or '?', which would otherwise be taken for the end of the host or the start of a query.
+    const std::size_t path = shown.find('/', start);
+    const std::size_t at = shown.rfind('@', path);
+    if (at != std::string::npos && at >= start)
         shown.erase(start, at + 1 - start);
+    shown.resize(std::min(shown.find_first_of("?#", start), shown.size()));
     return shown;
 }
 
