@@ -14,6 +14,8 @@ bool parseCount(const std::string& text, std::uint64_t& out) {
     return result.ec == std::errc() && result.ptr == end;
 }
 
+constexpr std::uint64_t kLargestSide = 16384;
+
 // "WxH" with positive whole numbers.
 bool parseSize(const std::string& text, engine::Size& out) {
     const std::size_t x = text.find('x');
@@ -22,8 +24,7 @@ bool parseSize(const std::string& text, engine::Size& out) {
     std::uint64_t width = 0, height = 0;
     if (!parseCount(text.substr(0, x), width) || !parseCount(text.substr(x + 1), height))
         return false;
-    constexpr std::uint64_t kLargest = 16384;
-    if (width == 0 || height == 0 || width > kLargest || height > kLargest)
+    if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide)
         return false;
     out = engine::Size(static_cast<float>(width), static_cast<float>(height));
     return true;
@@ -57,6 +58,8 @@ struct Flag {
     const char* help;
     // Applies the value (empty for a switch); false when the value is not acceptable.
     std::function<bool(Options&, const std::string& value)> apply;
+    // What a value must be, for the error about one that is not.
+    std::string allowed = {};
 };
 
 const std::vector<Flag>& flags() {
@@ -70,9 +73,11 @@ const std::vector<Flag>& flags() {
         {"--headless", nullptr, "draw into memory instead of a window (no display needed, virtual time)",
          [](Options& o, const std::string&) { return o.headless = true; }},
         {"--frames", "N", "run N frames, then exit (headless default: 60, or to the replay's end)",
-         [](Options& o, const std::string& v) { return parseCount(v, o.frames) && o.frames > 0; }},
+         [](Options& o, const std::string& v) { return parseCount(v, o.frames) && o.frames > 0; },
+         "a whole number from 1 up"},
         {"--size", "WxH", "window or picture size in pixels (default: 640x960)",
-         [](Options& o, const std::string& v) { return parseSize(v, o.size); }},
+         [](Options& o, const std::string& v) { return parseSize(v, o.size); },
+         "WxH, whole numbers from 1 to " + std::to_string(kLargestSide)},
         {"--seed", "N", "seed all randomness with N, so that a run repeats itself",
          [](Options& o, const std::string& v) {
              std::uint64_t seed = 0;
@@ -80,9 +85,11 @@ const std::vector<Flag>& flags() {
                  return false;
              o.seed = seed;
              return true;
-         }},
+         },
+         "a whole number from 0 up"},
         {"--lang", "XX", "let the game hear XX (en, fr, zh, ja, ar, hi, ...) as the device's language",
-         [](Options& o, const std::string& v) { return parseLanguage(v, o.language); }},
+         [](Options& o, const std::string& v) { return parseLanguage(v, o.language); },
+         "a language code of two or three letters, with a region or not: fr, pt_BR, zh-Hant"},
         {"--data-dir", "DIR", "keep the stored settings in DIR (default: the user's data folder)",
          path(&Options::dataDir)},
         {"--asset-dir", "DIR", "load the game's files from DIR (default: the build's asset folder)",
@@ -140,7 +147,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
             return parsed;
         }
         if (!flag->apply(parsed.options, value)) {
-            parsed.error = "bad value for " + name + ": " + value;
+            parsed.error = "bad value for " + name + ": " + value +
+                           (flag->allowed.empty() ? std::string() : " (" + flag->allowed + ")");
             return parsed;
         }
     }

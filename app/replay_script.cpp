@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <optional>
 
 namespace launcher {
@@ -34,9 +33,41 @@ std::optional<double> number(std::string_view word) {
     return value;
 }
 
-std::string quoted(std::string_view word) {
-    return "\"" + std::string(word) + "\"";
+// The most of a word that an error quotes: a line of the file may be megabytes long.
+constexpr std::size_t kLongestQuote = 80;
+
+bool isContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
+
+// A word of the file as an error shows it: at most kLongestQuote bytes (cut between characters, "..."
+// after), control bytes, quotes and backslashes escaped, so that the error stays one readable line.
+std::string shown(std::string_view word) {
+    std::size_t length = std::min(word.size(), kLongestQuote);
+    while (length > 0 && length < word.size() && isContinuationByte(word[length]))
+        --length;
+    std::string text;
+    for (const char c : word.substr(0, length)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            constexpr char kDigits[] = "0123456789ABCDEF";
+            text += {'\\', 'x', kDigits[byte >> 4], kDigits[byte & 0xF]};
+        } else {
+            if (c == '"' || c == '\\')
+                text += '\\';
+            text += c;
+        }
+    }
+    return length < word.size() ? text + "..." : text;
+}
+
+std::string quoted(std::string_view word) {
+    return "\"" + shown(word) + "\"";
+}
+
+// Points are of the 320 x 480 design space; a touch may fall a little outside it, but nothing near the
+// ends of a float.
+constexpr double kFarthestCoordinate = 100000;
 
 struct LineReader {
     std::string error;
@@ -53,10 +84,10 @@ struct LineReader {
         if (!time || *time < 0)
             return fail(quoted(word) + " is not a time in seconds");
         if (*time > kLongestReplaySeconds)
-            return fail("the time " + std::string(word) + " is beyond the longest replay, " +
+            return fail("the time " + shown(word) + " is beyond the longest replay, " +
                         formatSeconds(kLongestReplaySeconds) + " s");
         if (*time < previousTime)
-            return fail("the time " + std::string(word) + " comes before the previous event's, " +
+            return fail("the time " + shown(word) + " comes before the previous event's, " +
                         formatSeconds(previousTime));
         event.time = previousTime = *time;
         return true;
@@ -95,6 +126,9 @@ struct LineReader {
             const std::optional<double> x = number(arguments[0]), y = number(arguments[1]);
             if (!x || !y)
                 return fail(quoted(!x ? arguments[0] : arguments[1]) + " is not a number");
+            if (std::abs(*x) > kFarthestCoordinate || std::abs(*y) > kFarthestCoordinate)
+                return fail(quoted(std::abs(*x) > kFarthestCoordinate ? arguments[0] : arguments[1]) +
+                            " is far outside the design space (beyond -100000 to 100000)");
             event.point = engine::Vec2(static_cast<float>(*x), static_cast<float>(*y));
             return true;
         }
@@ -166,11 +200,16 @@ ParsedReplay parseReplay(std::string_view text, const std::string& fileName) {
 }
 
 ParsedReplay readReplayFile(const std::string& path) {
+    // A stream's read turns a failure of the file (a folder, an input error) into its bad state, where
+    // reading through its buffer would throw.
     std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return {{}, path + ": cannot be read"};
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad())
+    std::string text;
+    char chunk[1 << 16];
+    while (file) {
+        file.read(chunk, sizeof chunk);
+        text.append(chunk, static_cast<std::size_t>(file.gcount()));
+    }
+    if (!file.is_open() || file.bad())
         return {{}, path + ": cannot be read"};
     return parseReplay(text, path);
 }

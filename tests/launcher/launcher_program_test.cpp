@@ -62,6 +62,34 @@ TEST_F(LauncherProgram, AMalformedReplayStopsTheRunBeforeAnythingRuns) {
     EXPECT_FALSE(exists("trace.jsonl"));
 }
 
+// The error is the program's one line, whatever the replay holds.
+TEST_F(LauncherProgram, AReplayThatCannotBePlayedIsOneShortLineOfError) {
+    std::filesystem::create_directory(folder / "a-folder");
+    write("huge-line.txt", "0.5 " + std::string(10 << 20, 'x') + "\n");
+    write("binary.txt", std::string("0.5 do\0wn\x1b[2J 1 2\n", 18));
+    write("far.txt", "0.5 down 1e39 240\n");
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"a-folder", path("a-folder") + ": cannot be read"},
+        {"huge-line.txt", path("huge-line.txt") + ":1: unknown event \"" + std::string(80, 'x') + "...\""},
+        {"binary.txt", path("binary.txt") + ":1: unknown event \"do\\x00wn\\x1B[2J\""},
+        {"far.txt",
+         path("far.txt") + ":1: \"1e39\" is far outside the design space (beyond -100000 to 100000)"},
+    };
+    for (const auto& [file, error] : cases) {
+        const ChildOutcome outcome = headless({"--replay", path(file)});
+        EXPECT_EQ(outcome.exitCode, 2) << file;
+        EXPECT_EQ(outcome.standardError, "brenvik: " + error + "\n");
+    }
+}
+
+TEST_F(LauncherProgram, ABadSizeNamesTheRange) {
+    const ChildOutcome outcome = headless({"--size", "20000x10"});
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_EQ(outcome.standardError,
+              "brenvik: bad value for --size: 20000x10 (WxH, whole numbers from 1 to 16384)\n"
+              "Run brenvik --help for the options.\n");
+}
+
 TEST_F(LauncherProgram, AShotNameThatLeavesTheShotsFolderIsRejected) {
     std::filesystem::create_directory(folder / "shots");
     write("escape.txt", "0.1 shot ../escaped\n");

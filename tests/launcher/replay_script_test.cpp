@@ -101,7 +101,52 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"1 back#2", "bad.txt:1: back takes no finger number"},
         BadLine{"1 back now", "bad.txt:1: back takes nothing after it"},
         BadLine{"1 shot", "bad.txt:1: shot takes one NAME"},
-        BadLine{"1 end\n2 back", "bad.txt:2: nothing may follow end"}));
+        BadLine{"1 end\n2 back", "bad.txt:2: nothing may follow end"},
+        BadLine{"1 down 1e39 5",
+                "bad.txt:1: \"1e39\" is far outside the design space (beyond -100000 to 100000)"},
+        BadLine{"1 move 5 -1e300",
+                "bad.txt:1: \"-1e300\" is far outside the design space (beyond -100000 to 100000)"},
+        BadLine{"1 up 100000.5 0",
+                "bad.txt:1: \"100000.5\" is far outside the design space (beyond -100000 to 100000)"},
+        BadLine{"1 jump\"\\\x7f", "bad.txt:1: unknown event \"jump\\\"\\\\\\x7F\""},
+        BadLine{"1 \x1b[2Jx\x01y", "bad.txt:1: unknown event \"\\x1B[2Jx\\x01y\""}));
+
+TEST(ReplayLines, PointsToTheEdgeOfTheWideMarginAreRead) {
+    const ParsedReplay parsed = parseReplay("1 down 100000 -100000\n2 up -1e5 1e5", "edge.txt");
+    ASSERT_EQ(parsed.error, "");
+    ASSERT_EQ(parsed.events.size(), 2u);
+    EXPECT_EQ(parsed.events[0].point, engine::Vec2(100000, -100000));
+    EXPECT_EQ(parsed.events[1].point, engine::Vec2(-100000, 100000));
+}
+
+// A word an error quotes is cut to 80 bytes between two characters, so that a huge or binary line gives a
+// short line of text.
+TEST(ReplayLines, AnErrorQuotesAtMostEightyBytesOfAWordWithItsControlBytesEscaped) {
+    struct Case {
+        std::string line;
+        std::string error;
+    };
+    const std::string eighty(80, 'w');
+    const std::vector<Case> cases = {
+        {"1 " + std::string(10 << 20, 'w'), "long.txt:1: unknown event \"" + eighty + "...\""},
+        {"1 " + eighty, "long.txt:1: unknown event \"" + eighty + "\""},
+        {"1 " + std::string(79, 'w') + "\xC3\xA9w",
+         "long.txt:1: unknown event \"" + std::string(79, 'w') + "...\""},
+        {"1 " + std::string(78, 'w') + "\xC3\xA9w",
+         "long.txt:1: unknown event \"" + std::string(78, 'w') + "\xC3\xA9...\""},
+        {std::string("1 a\0b", 5), "long.txt:1: unknown event \"a\\x00b\""},
+        {"1 down 1 " + std::string(1 << 20, '0') + "1e39",
+         "long.txt:1: \"" + std::string(80, '0') +
+             "...\" is far outside the design space (beyond -100000 to 100000)"},
+        {std::string(1 << 20, '0') + "100000 back",
+         "long.txt:1: the time " + std::string(80, '0') + "... is beyond the longest replay, 86400 s"},
+    };
+    for (const Case& c : cases) {
+        const std::string error = parseReplay(c.line, "long.txt").error;
+        EXPECT_EQ(error, c.error);
+        EXPECT_LT(error.size(), 200u);
+    }
+}
 
 // A name, and whether it is plain.
 using ShotCase = std::pair<std::string, bool>;
@@ -161,6 +206,12 @@ TEST(ReplayFile, ABlankOrCommentedFileHasNoEvents) {
 TEST(ReplayFile, AMissingFileIsNamed) {
     testing_support::ScratchFolder folder;
     const std::string path = (folder / "absent.txt").string();
+    EXPECT_EQ(launcher::readReplayFile(path).error, path + ": cannot be read");
+}
+
+TEST(ReplayFile, AFolderCannotBeRead) {
+    testing_support::ScratchFolder folder;
+    const std::string path = folder.path().string();
     EXPECT_EQ(launcher::readReplayFile(path).error, path + ": cannot be read");
 }
 
