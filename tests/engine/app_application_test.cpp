@@ -108,7 +108,8 @@ struct DesignReadingApp : Application {
 
 TEST(ApplicationLaunch, FixesTheDesignSizeOfTheApplicationInfoFirst) {
     testing_support::HeadlessDirector headless({640, 960});
-    const testing_support::ScopedApplicationInfo info({.name = "Some game", .designSize = {200, 300}});
+    const testing_support::ScopedApplicationInfo info(
+        {.name = "Some game", .dataFolderName = "", .designSize = {200, 300}});
     DesignReadingApp app;
     ASSERT_TRUE(app.launch());
     EXPECT_EQ(app.designAtLaunch, engine::Size(200, 300));
@@ -117,7 +118,8 @@ TEST(ApplicationLaunch, FixesTheDesignSizeOfTheApplicationInfoFirst) {
 
 TEST(ApplicationLaunch, KeepsTheDirectorsDesignSizeWhenTheInfoNamesNone) {
     testing_support::HeadlessDirector headless({640, 960});
-    const testing_support::ScopedApplicationInfo info({.name = "Some game"});
+    const testing_support::ScopedApplicationInfo info(
+        {.name = "Some game", .dataFolderName = "", .designSize = {}});
     DesignReadingApp app;
     ASSERT_TRUE(app.launch());
     EXPECT_EQ(app.designAtLaunch, engine::Size(320, 480));

@@ -83,7 +83,8 @@ std::string openWindowsTitle() {
 TEST(WindowTitle, IsTheApplicationsNameUnlessTheViewIsGivenOne) {
     testing_support::ScopedEnvironment softwareRenderer{"SDL_RENDER_DRIVER", "software"};
     testing_support::ScopedEnvironment softwareSurface{"SDL_FRAMEBUFFER_ACCELERATION", "0"};
-    const testing_support::ScopedApplicationInfo info({.name = "Some game"});
+    const testing_support::ScopedApplicationInfo info(
+        {.name = "Some game", .dataFolderName = "", .designSize = {}});
     for (const char* given : {"", "A title of its own"}) {
         SCOPED_TRACE(given);
         engine::ViewOptions options;

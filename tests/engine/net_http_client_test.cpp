@@ -139,7 +139,8 @@ TEST_F(HttpClientTest, AnAnswerWithABodyReachesTheResponseMethodOnTheMainThread)
 TEST_F(HttpClientTest, TheUserAgentIsTheApplicationsNameAndNoneWithoutOne) {
     server_.route("/collect", LocalHttpServer::Reply::withStatus(200, "Thank you"));
     {
-        const testing_support::ScopedApplicationInfo info({.name = "Some game"});
+        const testing_support::ScopedApplicationInfo info(
+            {.name = "Some game", .dataFolderName = "", .designSize = {}});
         ASSERT_TRUE(fetch(server_.url("/collect")));
         EXPECT_EQ(server_.lastUserAgent(), "Some game");
     }

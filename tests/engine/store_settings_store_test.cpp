@@ -286,7 +286,8 @@ TEST_F(SettingsStoreTest, ListenersSeeEverySetAndFlush) {
 }
 
 TEST_F(SettingsStoreTest, TheDefaultDataFolderFollowsXdgAndElseHome) {
-    testing_support::ScopedApplicationInfo game({.name = "Brenvik", .dataFolderName = "brenvik"});
+    testing_support::ScopedApplicationInfo game(
+        {.name = "Brenvik", .dataFolderName = "brenvik", .designSize = {}});
     {
         ScopedEnvironment xdg("XDG_DATA_HOME", "/data/of/player");
         EXPECT_EQ(SettingsStore::defaultDataFolder(), "/data/of/player/brenvik");
@@ -301,7 +302,8 @@ TEST_F(SettingsStoreTest, TheDefaultDataFolderFollowsXdgAndElseHome) {
 TEST_F(SettingsStoreTest, TheDataFolderIsNamedByTheApplicationInfoElseByTheProgram) {
     ScopedEnvironment xdg("XDG_DATA_HOME", "/data/of/player");
     EXPECT_EQ(SettingsStore::defaultDataFolder(), "/data/of/player/engine_tests");
-    testing_support::ScopedApplicationInfo game({.name = "Some game", .dataFolderName = "some-game"});
+    testing_support::ScopedApplicationInfo game(
+        {.name = "Some game", .dataFolderName = "some-game", .designSize = {}});
     EXPECT_EQ(SettingsStore::defaultDataFolder(), "/data/of/player/some-game");
 }
 
@@ -309,7 +311,8 @@ TEST_F(SettingsStoreTest, TheDataFolderIsNamedByTheApplicationInfoElseByTheProgr
 TEST(SharedSettingsStore, LivesInTheFolderOfTheInfoHandedOverBeforeItsFirstUse) {
     ScratchFolder dataHome;
     ScopedEnvironment xdg("XDG_DATA_HOME", dataHome.path().string());
-    testing_support::ScopedApplicationInfo game({.name = "Some game", .dataFolderName = "some-game"});
+    testing_support::ScopedApplicationInfo game(
+        {.name = "Some game", .dataFolderName = "some-game", .designSize = {}});
     SettingsStore::shared().setInt("MyLanguageCode", 4);
     ASSERT_TRUE(SettingsStore::shared().flush());
     EXPECT_EQ(SettingsStore::dataFolder(), dataHome.path() / "some-game");
