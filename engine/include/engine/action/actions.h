@@ -11,6 +11,7 @@
 #include "engine/action/fade.h"
 #include "engine/action/jump.h"
 #include "engine/action/move.h"
+#include "engine/action/progress.h"
 #include "engine/action/repeat.h"
 #include "engine/action/rotate.h"
 #include "engine/action/scale.h"

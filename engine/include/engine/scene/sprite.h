@@ -37,6 +37,8 @@ class Sprite : public Node {
     // The rectangle of the texture shown, in its pixels from the top-left corner; it sets the content size.
     void setTextureRect(const Rect& rect);
     const Rect& getTextureRect() const { return textureRect_; }
+    // The rectangle and the flips in fractions of the texture, as the quad takes them.
+    const TexCoordRect& getTexCoords() const { return texCoords_; }
 
     // Shows the frame's texture and rectangle.
     void setDisplayFrame(SpriteFrame* frame);
