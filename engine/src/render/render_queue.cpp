@@ -6,11 +6,27 @@
 
 namespace engine {
 
+RenderQueue::RenderQueue() = default;
+RenderQueue::~RenderQueue() = default;
+RenderQueue::RenderQueue(RenderQueue&&) noexcept = default;
+RenderQueue& RenderQueue::operator=(RenderQueue&&) noexcept = default;
+
 void RenderQueue::begin(const AffineTransform& view, Size targetPixels) {
     view_ = view;
     targetSize_ = targetPixels;
     vertices_.clear();
     batches_.clear();
+    passes_.clear();
+}
+
+RenderQueue& RenderQueue::beginPass(Texture2D* target, const AffineTransform& view, Color4B clear) {
+    if (passQueues_.size() <= passes_.size())
+        passQueues_.push_back(std::make_unique<RenderQueue>());
+    RenderQueue& pass = *passQueues_[passes_.size()];
+    const Size size = target ? target->getContentSize() : Size();
+    pass.begin(view, size);
+    passes_.push_back(RenderPass{target, clear, &pass});
+    return pass;
 }
 
 bool RenderQueue::boundsOutsideTarget(Vec2 a, Vec2 b, Vec2 c, Vec2 d) const {

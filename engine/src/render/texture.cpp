@@ -45,8 +45,26 @@ Texture2D* Texture2D::createWithImage(Image image) {
     return createAutoreleased<Texture2D>(std::move(image));
 }
 
+Texture2D* Texture2D::createRenderTarget(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        log("Texture2D: cannot make a render target of %d x %d pixels", width, height);
+        return nullptr;
+    }
+    return createAutoreleasedWith<Texture2D>(
+        [&](Texture2D& texture) { return texture.initRenderTarget(width, height); });
+}
+
+bool Texture2D::initRenderTarget(int width, int height) {
+    width_ = width;
+    height_ = height;
+    renderTarget_ = true;
+    return true;
+}
+
 bool Texture2D::init(Image image) {
     image_ = std::move(image);
+    width_ = image_.width;
+    height_ = image_.height;
     bleedColourIntoClearTexels(image_);
     return true;
 }
@@ -58,7 +76,7 @@ Texture2D::~Texture2D() {
 }
 
 Size Texture2D::getContentSize() const {
-    return {static_cast<float>(image_.width), static_cast<float>(image_.height)};
+    return {static_cast<float>(width_), static_cast<float>(height_)};
 }
 
 }  // namespace engine

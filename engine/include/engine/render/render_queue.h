@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/base/color.h"
@@ -41,13 +42,37 @@ struct DrawBatch {
     std::size_t quadCount = 0;
 };
 
+class RenderQueue;
+
+// A picture drawn off the screen before the quads of the queue that holds it: the quads of `queue`, into
+// the render-target texture `target` cleared to `clear`. The holding queue's quads may show that texture.
+struct RenderPass {
+    RefPtr<Texture2D> target;
+    Color4B clear;
+    const RenderQueue* queue = nullptr;
+};
+
 // What one frame draws: the quads of the visited tree in drawing order, cut into batches. Nodes add their
 // quads from draw(); the renderer submits one draw call a batch. The queue keeps the textures of its
 // batches alive, so a frame can be rasterised after the tree has changed (a screenshot taken later).
+//
+// A node drawn into a texture (a grid effect, a scene in a transition, a render texture) opens a pass: a
+// queue of its own, rasterised into that texture before this queue's quads, when the frame is rasterised.
+// So nothing is drawn off the screen in a frame whose picture nobody asks for.
 class RenderQueue {
   public:
+    RenderQueue();
+    ~RenderQueue();
+    RenderQueue(RenderQueue&&) noexcept;
+    RenderQueue& operator=(RenderQueue&&) noexcept;
+
     // Starts a frame for a target of `targetPixels`, with the scene's points mapped by `view`.
     void begin(const AffineTransform& view, Size targetPixels);
+    // Opens a pass into `target`, a render-target texture (Texture2D::createRenderTarget), cleared to
+    // `clear`, and hands back its queue, begun with `view` for the texture's size. Passes opened in that
+    // queue are drawn before it. A texture shown in a frame is drawn as its last pass of that frame left it.
+    RenderQueue& beginPass(Texture2D* target, const AffineTransform& view, Color4B clear);
+    const std::vector<RenderPass>& passes() const { return passes_; }
 
     const AffineTransform& viewTransform() const { return view_; }
     Size targetSize() const { return targetSize_; }
@@ -84,6 +109,9 @@ class RenderQueue {
     Size targetSize_;
     std::vector<RenderVertex> vertices_;
     std::vector<DrawBatch> batches_;
+    std::vector<RenderPass> passes_;
+    // The passes' queues, kept from frame to frame to reuse their room.
+    std::vector<std::unique_ptr<RenderQueue>> passQueues_;
 };
 
 // The path of every quad of every frame, defined here so that the nodes' draws inline it.

@@ -18,13 +18,19 @@ class Texture2D : public Ref {
     // Autoreleased; null, with a log line, when the size is not positive.
     static Texture2D* createWithPixels(const std::uint8_t* rgba, int width, int height);
     static Texture2D* createWithImage(Image image);
+    // A texture that the renderer draws into (see RenderQueue::beginPass), of `width` by `height` pixels.
+    // It has no pixels in memory; until a pass draws into it, it shows transparent black. Autoreleased;
+    // null, with a log line, when the size is not positive.
+    static Texture2D* createRenderTarget(int width, int height);
     ~Texture2D() override;
 
-    int getPixelsWide() const { return image_.width; }
-    int getPixelsHigh() const { return image_.height; }
+    int getPixelsWide() const { return width_; }
+    int getPixelsHigh() const { return height_; }
     Size getContentSize() const;
+    // The pixels in memory; a render target has none.
     const Image& image() const { return image_; }
     std::size_t memoryBytes() const { return image_.pixels.size(); }
+    bool isRenderTarget() const { return renderTarget_; }
 
     // Set on the picture that stands in for an image file that could not be loaded.
     bool isPlaceholder() const { return placeholder_; }
@@ -35,9 +41,12 @@ class Texture2D : public Ref {
     void setFileName(std::string fileName) { fileName_ = std::move(fileName); }
 
     bool init(Image image);
+    bool initRenderTarget(int width, int height);
 
   private:
     Image image_;
+    int width_ = 0, height_ = 0;
+    bool renderTarget_ = false;
     bool placeholder_ = false;
     std::string fileName_;
 };

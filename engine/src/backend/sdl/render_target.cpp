@@ -92,13 +92,8 @@ class SdlRenderTarget final : public RenderTarget {
     }
 
     void draw(const RenderQueue& queue, Color4B clear) override {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-        SDL_RenderClear(renderer_);
-        const RenderVertex* vertices = queue.vertices().data();
-        for (const DrawBatch& batch : queue.batches()) {
-            drawQuads(batch.texture.get(), batch.blend, vertices + batch.firstQuad * 4, batch.quadCount);
-        }
+        drawPasses(queue);
+        drawInto(nullptr, nullptr, queue, clear);
     }
 
     void drawQuads(Texture2D* texture, BlendMode blend, const RenderVertex* vertices,
@@ -146,10 +141,46 @@ class SdlRenderTarget final : public RenderTarget {
     }
 
   private:
+    // The pictures the queue's quads show, each after the pictures its own quads show.
+    void drawPasses(const RenderQueue& queue) {
+        for (const RenderPass& pass : queue.passes()) {
+            drawPasses(*pass.queue);
+            if (pass.target && pass.target->isRenderTarget())
+                drawInto(pass.target.get(), upload(*pass.target), *pass.queue, pass.clear);
+        }
+    }
+
+    // Clears the render texture `picture`, uploaded as `target` (the view itself when both are null), and
+    // draws the queue's batches into it.
+    void drawInto(const Texture2D* picture, SDL_Texture* target, const RenderQueue& queue, Color4B clear) {
+        if (picture && !target)
+            return;
+        if (SDL_SetRenderTarget(renderer_, target) != 0) {
+            log("Cannot draw into a render texture: %s", SDL_GetError());
+            return;
+        }
+        drawingInto_ = picture;
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderClear(renderer_);
+        const RenderVertex* vertices = queue.vertices().data();
+        for (const DrawBatch& batch : queue.batches()) {
+            // A picture cannot show itself while it is being drawn.
+            if (picture && batch.texture.get() == picture)
+                continue;
+            drawQuads(batch.texture.get(), batch.blend, vertices + batch.firstQuad * 4, batch.quadCount);
+        }
+        if (target) {
+            SDL_SetRenderTarget(renderer_, nullptr);
+            drawingInto_ = nullptr;
+        }
+    }
+
     RasterLimits rasterLimits(const Texture2D* texture) const {
+        const Size drawingSize = drawingInto_ ? drawingInto_->getContentSize() : pixelSize();
         if (!texture)
-            return {pixelSize(), Size()};
-        return {pixelSize(), Size(static_cast<float>(texture->getPixelsWide()),
+            return {drawingSize, Size()};
+        return {drawingSize, Size(static_cast<float>(texture->getPixelsWide()),
                                   static_cast<float>(texture->getPixelsHigh()))};
     }
 
@@ -223,6 +254,14 @@ class SdlRenderTarget final : public RenderTarget {
         const auto found = uploads_.find(&texture);
         if (found != uploads_.end())
             return found->second;
+        SDL_Texture* uploaded = texture.isRenderTarget() ? makeRenderTarget(texture) : uploadPixels(texture);
+        if (uploaded)
+            SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
+        uploads_.emplace(&texture, uploaded);
+        return uploaded;
+    }
+
+    SDL_Texture* uploadPixels(const Texture2D& texture) {
         const Image& image = texture.image();
         SDL_Texture* uploaded = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                                   image.width, image.height);
@@ -230,12 +269,19 @@ class SdlRenderTarget final : public RenderTarget {
             log("Cannot upload a texture of %d x %d pixels: %s", image.width, image.height, SDL_GetError());
             if (uploaded)
                 SDL_DestroyTexture(uploaded);
-            uploaded = nullptr;
-        } else {
-            SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
+            return nullptr;
         }
-        uploads_.emplace(&texture, uploaded);
         return uploaded;
+    }
+
+    SDL_Texture* makeRenderTarget(const Texture2D& texture) {
+        SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                                texture.getPixelsWide(), texture.getPixelsHigh());
+        if (!target) {
+            log("Cannot make a render texture of %d x %d pixels: %s", texture.getPixelsWide(),
+                texture.getPixelsHigh(), SDL_GetError());
+        }
+        return target;
     }
 
     static void forget(const Texture2D* texture, void* context) {
@@ -254,6 +300,8 @@ class SdlRenderTarget final : public RenderTarget {
     bool videoStarted_ = false;
     std::optional<SdlInputEvents> input_;
     std::unordered_map<const Texture2D*, SDL_Texture*> uploads_;
+    // The render texture being drawn into; null while drawing into the view.
+    const Texture2D* drawingInto_ = nullptr;
     // Where quads beyond the rasteriser's reach are remade; kept to reuse its room frame after frame.
     RasterGeometry safeGeometry_;
 };
