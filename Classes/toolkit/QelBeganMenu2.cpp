@@ -1,6 +1,7 @@
 #include "toolkit/QelBeganMenu2.h"
 
 #include "engine/ui/menu_item.h"
+#include "toolkit/QelTapVerdict.h"
 
 int scroll_item_tapped = 0;
 
@@ -26,13 +27,6 @@ void QelBeganMenu2::onTouchEnded(engine::Touch* touch) {
         scroll_item_tapped = 1;
 }
 
-// Judged by the latest move: after a move to the right, an end less than kTapDistance right of the start
-// (or anywhere left of it); after a move to the left, an end less than kTapDistance left of the start (or
-// anywhere right of it); without a sideways move, any end.
 bool QelBeganMenu2::endedAsTap() const {
-    const bool movedRight = latestMovedX_ > beganX_;
-    const bool movedLeft = latestMovedX_ < beganX_;
-    const bool movedNotSideways = latestMovedX_ == beganX_;
-    return (movedRight && endX_ - beganX_ < kTapDistance) ||
-           (movedLeft && (endX_ == beganX_ || beganX_ - endX_ < kTapDistance)) || movedNotSideways;
+    return QelEndedAsTap(beganX_, latestMovedX_, endX_, kTapDistance);
 }
