@@ -51,11 +51,15 @@ def sparkle(x, y, r):
 
 
 def alert_body():
+    """Plum, so that the alert's white title and message read on it; the title on a darker band."""
     width, height = 280, 200
-    return style.svg(width, height, rect(4, 8, width - 8, height - 10, style.shade(PALETTE["sky"], 0.75), 26)
-                     + rect(4, 4, width - 8, height - 10, PALETTE["cream"], 26)
-                     + rect(4, 4, width - 8, 66, PALETTE["sky"], 26) + rect(4, 46, width - 8, 24, PALETTE["sky"], 0, 0)
-                     + path(f"M4 70 H{width - 4}", "none", 4))
+    plum = PALETTE["plum"]
+    return style.svg(width, height, rect(4, 8, width - 8, height - 10, style.shade(plum, 0.6), 26)
+                     + rect(4, 4, width - 8, height - 10, plum, 26)
+                     + rect(4, 4, width - 8, 66, style.shade(plum, 0.75), 26)
+                     + rect(4, 46, width - 8, 24, style.shade(plum, 0.75), 0, 0)
+                     + path(f"M4 70 H{width - 4}", "none", 4)
+                     + sparkle(30, 36, 8) + sparkle(250, 36, 8))
 
 
 def foam(width, height, seed):
