@@ -1,6 +1,6 @@
 #include "demo/demo_app.h"
 
-#include "demo/demo_scene.h"
+#include "demo/demo_pages.h"
 #include "engine/app/director.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/base/application_info.h"
@@ -9,7 +9,7 @@
 namespace demo {
 
 bool DemoApp::applicationDidFinishLaunching() {
-    engine::Director::shared().runWithScene(DemoScene::create(DemoScene::Mood::Day));
+    engine::Director::shared().runWithScene(makePage(0));
     return true;
 }
 

@@ -47,6 +47,39 @@ std::string keyOf(const char* shape, int diameter, Color4B c) {
 
 }  // namespace
 
+Texture2D* bar(int width, int height, Color4B colour) {
+    return cached(keyOf("bar", width * 10000 + height, colour), [=] {
+        Image image(width, height);
+        const float radius = height / 2.0f;
+        // Within the rectangle between the ends' centres, or within either end's circle.
+        const auto inside = [=](float x, float y) {
+            const float along = std::clamp(x, radius, width - radius);
+            return std::hypot(x - along, y - radius) <= radius;
+        };
+        for (int y = 0; y < height; ++y) {
+            const float highlight = std::clamp(0.4f - 0.8f * y / height, 0.0f, 0.4f);
+            for (int x = 0; x < width; ++x) {
+                image.setPixel(x, y,
+                               Color4B(channel(colour.r + (255 - colour.r) * highlight),
+                                       channel(colour.g + (255 - colour.g) * highlight),
+                                       channel(colour.b + (255 - colour.b) * highlight),
+                                       channel(colour.a * coverage(x, y, inside))));
+            }
+        }
+        return image;
+    });
+}
+
+std::string discName(int diameter, Color4B colour) {
+    disc(diameter, colour);
+    return keyOf("disc", diameter, colour);
+}
+
+std::string barName(int width, int height, Color4B colour) {
+    bar(width, height, colour);
+    return keyOf("bar", width * 10000 + height, colour);
+}
+
 Texture2D* disc(int diameter, Color4B colour, bool flat) {
     return cached(keyOf(flat ? "flat-disc" : "disc", diameter, colour), [=] {
         Image image(diameter, diameter);

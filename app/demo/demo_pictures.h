@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/base/color.h"
 #include "engine/render/texture.h"
 
@@ -15,5 +17,11 @@ engine::Texture2D* glow(int diameter);
 engine::Texture2D* crescent(int diameter, engine::Color4B colour);
 // A five-pointed star.
 engine::Texture2D* star(int diameter, engine::Color4B colour);
+// A bar with rounded ends, lighter along its top.
+engine::Texture2D* bar(int width, int height, engine::Color4B colour);
+
+// The names under which a disc and a bar are cached, for what loads pictures by name.
+std::string discName(int diameter, engine::Color4B colour);
+std::string barName(int width, int height, engine::Color4B colour);
 
 }  // namespace demo::pictures

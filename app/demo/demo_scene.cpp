@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "demo/demo_page_bar.h"
 #include "demo/demo_pictures.h"
 #include "demo/demo_showcase.h"
 #include "engine/action/actions.h"
@@ -56,6 +57,7 @@ bool DemoScene::initWithMood(Mood mood) {
     addHills();
     addBubbles();
     addChild(DemoShowcase::create(), 10);
+    addChild(DemoPageBar::create(0), 20);
     scheduleOnce(engine::method(&DemoScene::fadeToTheOtherMood), kSecondsPerMood);
     return true;
 }

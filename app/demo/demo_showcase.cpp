@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "demo/demo_text.h"
 #include "engine/action/actions.h"
 #include "engine/app/application.h"
 #include "engine/app/director.h"
@@ -39,23 +40,8 @@ constexpr std::array<Words, 9> kNextStep = {{
 
 constexpr float kFontSize = 17;
 constexpr float kLineHeight = 25;
-constexpr float kTopLine = 438;
-const Color3B kShadow{30, 40, 90};
+constexpr float kTopLine = 422;
 const Color3B kHighlight{255, 222, 90};
-
-// A label over a darker copy of itself, one point down and to the right.
-engine::Node* shadowedLabel(const std::string& text, Color3B colour) {
-    engine::Node* pair = engine::Node::create();
-    engine::Label* shadow = engine::Label::create(text, "Cookies", kFontSize);
-    shadow->setColor(kShadow);
-    shadow->setOpacity(170);
-    shadow->setPosition(Vec2(1, -1));
-    pair->addChild(shadow);
-    engine::Label* label = engine::Label::create(text, "Cookies", kFontSize);
-    label->setColor(colour);
-    pair->addChild(label);
-    return pair;
-}
 
 }  // namespace
 
@@ -80,7 +66,8 @@ void DemoShowcase::addWords() {
     const float x = getContentSize().width / 2;
     for (std::size_t i = 0; i < kNextStep.size(); ++i) {
         const bool chosen = kNextStep[i].language == device;
-        engine::Node* line = shadowedLabel(kNextStep[i].text, chosen ? kHighlight : Color3B::white());
+        engine::Node* line =
+            shadowedLabel(kNextStep[i].text, chosen ? kHighlight : Color3B::white(), kFontSize);
         line->setPosition(Vec2(x, kTopLine - kLineHeight * static_cast<float>(i)));
         if (chosen)
             line->setScale(1.2f);
