@@ -165,6 +165,8 @@ void Brenvik_Phase1::Injury_Create() {
 void Brenvik_Phase1::Injury_Create_Torch() {
     Torch = placeImage(this, {.image = "Torch.png", .at = {630, 491}});
     Torch_Light = placeImage(this, {.image = "Torch_Light.png", .at = {473, 534}, .hidden = true});
+    // Light adds to what it falls on: the mouth brightens and its wounds keep their contrast.
+    Torch_Light->setBlendMode(engine::BlendMode::Additive);
     Torch_Item = QelButtonImage::imageAdd("Torch_off_Dummy.png", "Torch_off_Dummy.png", this,
                                           engine::method(&Brenvik_Phase1::BTN_TourchSwichAction));
     ReferenceCanvas::applyScale(Torch_Item, ref(1.5f));

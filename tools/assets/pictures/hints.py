@@ -12,7 +12,7 @@ import math
 import style
 from props_kit import instrument_art as art
 from props_kit import throat_items as items
-from props_kit.shapes import bold_line, turned
+from props_kit.shapes import bold_line, fitted, turned
 from style import OUTLINE, PALETTE, SKIN_TONES, circle, ellipse, group, path, rect
 
 CARD_SIZE = (210, 260)
@@ -20,6 +20,7 @@ PIN = (105, 26)
 TARGET = (150, 104)
 TOOL = (66, 178)
 ARROW_COLOUR = PALETTE["orange"]
+WOUND = style.WOUNDS
 
 # number: (drawing, its box in the drawing, what the target shows, gesture)
 HINTS = {
@@ -46,13 +47,6 @@ def card():
     return string + board + edge + pin
 
 
-def fitted(drawing, box, centre, length, tilt):
-    x0, y0, x1, y1 = box
-    scale = length / max(x1 - x0, y1 - y0)
-    return group(drawing, f"translate({centre[0]} {centre[1]}) rotate({tilt}) scale({scale:.4f}) "
-                          f"translate({-(x0 + x1) / 2} {-(y0 + y1) / 2})")
-
-
 def mouth(inside):
     x, y = TARGET
     lips = ellipse(x, y, 40, 30, PALETTE["coral"]) + ellipse(x, y + 2, 30, 20, "#8a2b45", 0)
@@ -71,15 +65,17 @@ def lens(inside):
 def target(kind):
     x, y = TARGET
     small = {
-        "dirt": lambda: group(items.dirt(1), f"translate({x} {y + 4}) scale(0.4)"),
-        "boil": lambda: circle(x + 4, y + 6, 8, PALETTE["cherry"], 3),
+        "dirt": lambda: "".join(circle(x + dx, y + 8 + dy, r, WOUND["dirt"], 2) for dx, dy, r in
+                                ((-8, 0, 4), (0, -4, 5), (8, 1, 4), (2, 5, 3.5))),
+        "boil": lambda: circle(x + 4, y + 6, 8, WOUND["boil"], 3) + circle(x + 4, y + 5, 3.5, WOUND["boil_head"], 0),
         "water": lambda: ellipse(x, y + 8, 16, 7, PALETTE["sky"], 3),
         "drool": lambda: path(f"M{x + 12} {y + 26} Q{x + 20} {y + 40} {x + 14} {y + 46} Q{x + 6} {y + 40} {x + 12} {y + 26} Z",
                               PALETTE["sky"], 3),
-        "swelling": lambda: circle(x - 4, y + 6, 10, PALETTE["pink"], 3),
-        "spot": lambda: circle(x + 6, y + 4, 7, PALETTE["cherry"], 3),
+        "swelling": lambda: circle(x - 4, y + 6, 10, WOUND["swelling"], 3),
+        "spot": lambda: ellipse(x + 6, y + 5, 10, 7, WOUND["rash"], 3)
+        + "".join(circle(x + 6 + dx, y + 5 + dy, 2.2, WOUND["rash_dot"], 0) for dx, dy in ((-4, -1), (3, -3), (1, 3))),
         "bone": lambda: rect(x - 2, y - 8, 5, 24, PALETTE["white"], 2, 3),
-        "stain": lambda: circle(x - 6, y + 6, 8, PALETTE["brown"], 3),
+        "stain": lambda: circle(x - 6, y + 6, 8, WOUND["goo"], 3),
         "zoom dirt": lambda: group(items.dirt(2), f"translate({x} {y}) scale(0.5)"),
         "zoom sore": lambda: group(items.red_wound(1), f"translate({x} {y}) scale(0.55)"),
         "zoom dust": lambda: group(items.green_dust(1), f"translate({x} {y}) scale(0.5)"),

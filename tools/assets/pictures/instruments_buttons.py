@@ -32,16 +32,16 @@ def tissue_box():
     return box + hearts + puff
 
 
+BADGE_COLOURS = {"Shower": "sky", "Tube": "coral", "Vaccume": "lilac", "Injection": "mint", "Cotton": "sun",
+                 "Plucker": "orange", "PluckerCotton": "lime"}
+
+
 def pictures():
+    buttons = {f"BTN_{name}.png": badge(PALETTE[BADGE_COLOURS[name]], drawing(), box, tilt)
+               for name, drawing, box, tilt in art.SURGERY_VIEWS if name in BADGE_COLOURS}
     return {
-        "BTN_Shower.png": badge(PALETTE["sky"], art.shower_body(), (95, 0, 205, 335), 28),
-        "BTN_Tube.png": badge(PALETTE["coral"], art.tube_body(), (0, 0, 140, 240), 30),
-        "BTN_Vaccume.png": badge(PALETTE["lilac"], art.vacuum_body(), (60, 0, 170, 405), 28),
+        **buttons,
         "BTN_Tissue.png": button(SIZE, PALETTE["pink"], circle(*PLATE, PALETTE["cream"], 0) + tissue_box()),
-        "BTN_Injection.png": badge(PALETTE["mint"], art.syringe_body(), (0, 0, 100, 250), 40),
-        "BTN_Cotton.png": badge(PALETTE["sun"], art.cotton_body(), (0, 0, 80, 220), 28),
-        "BTN_Plucker.png": badge(PALETTE["orange"], art.tweezers(8), (0, 0, 90, 270), -40),
-        "BTN_PluckerCotton.png": badge(PALETTE["lime"], art.cotton_tweezers_body(), (0, 0, 100, 230), 28),
         "BTN_LASER_1.png": badge(PALETTE["sun"], art.dust_cleaner_body(), (0, 0, 110, 345), 28),
         "BTN_LASER_2.png": badge(PALETTE["mint"], art.green_cleaner_body(), (0, 10, 140, 370), 28),
         "BTN_LASER_3.png": badge(PALETTE["lilac"], art.laser_body(), (10, 20, 160, 290), 30),

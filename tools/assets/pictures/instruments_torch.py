@@ -1,15 +1,17 @@
 """The torch on the right of the patient, its switch and its light.
 
-The torch lies at (630, 491) with its lens to the left, toward the mouth; the switch sits on its body at
-(671, 479) and the cone of light, centred on (473, 534), opens from the lens over the whole mouth.
+The torch lies at (630, 491) with its lens to the left, at the corner of the mouth; the switch sits on its
+body at (671, 479). Its light, placed centred on (473, 534) and added to what lies under it, is a warm pool
+over the open mouth (props_kit/torchlight.py).
 """
 
 import style
+from props_kit import torchlight
 from props_kit.shapes import bold_line
 from style import PALETTE, circle, ellipse, path, rect
 
 TORCH_CENTRE, TORCH_SIZE = (630, 491), (220, 130)
-LIGHT_CENTRE, LIGHT_SIZE = (473, 534), (446, 240)
+LIGHT_CENTRE = (473, 534)
 SWITCH_SIZE = 56
 SWITCH_HIT_SIZE = 80  # the game scales it by 1.5: a 120 unit square around the switch for small fingers
 
@@ -36,12 +38,7 @@ def torch():
 
 
 def torch_light():
-    lx, ly = in_picture(LIGHT_CENTRE, LIGHT_SIZE, TORCH_CENTRE[0] - TORCH_SIZE[0] / 2 + LENS_AT[0],
-                        TORCH_CENTRE[1] + TORCH_SIZE[1] / 2 - LENS_AT[1])
-    cone = path(f"M{lx} {ly - 52} L{lx} {ly + 52} L70 232 Q4 120 70 8 Z", "#fff1a0", 0, opacity="0.5")
-    core = path(f"M{lx} {ly - 30} L{lx} {ly + 30} L90 190 Q40 120 90 50 Z", "#ffffff", 0, opacity="0.25")
-    pool = ellipse(125, 120, 112, 104, "#fff6c4", 0, opacity="0.3")
-    return style.svg(*LIGHT_SIZE, pool + cone + core)
+    return torchlight.light_document((LIGHT_CENTRE[0], 1024 - LIGHT_CENTRE[1]))
 
 
 def switch(on):

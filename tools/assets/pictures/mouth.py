@@ -1,7 +1,12 @@
 """What the doctor finds in the open mouth and the plate that holds the tongue down.
 
 Run as `python3 mouth.py SVG_OUT_DIR`: writes one SVG per picture, named like the game's PNG. Sores, dirt and
-the stuck fish bone are funny rather than frightening: round, glossy and cartoon-coloured.
+the stuck fish bone are funny rather than frightening: round, glossy and cartoon-coloured. Each kind has a
+colour and a shape of its own, so that it reads at its small size on the pink mouth and where the kinds
+overlap: red pimples with a yellow head (the tube's boils), clusters of small red dots (the cotton's rash),
+green goo (the stains), purple domes (the swellings), scattered brown crumbs (the dirt, through which what
+lies under it shows) and cream fish bones. Each is drawn a little inside its picture, whose size the game's
+touch areas follow.
 """
 
 import math
@@ -11,21 +16,22 @@ import style
 from patients import write_all
 from patients_kit.places import MOUTH_PLATE_TARGET
 from patients_kit.sketch import Sketch, canvas_point, common_half_size, cut
+from props_kit import torchlight
 
 THIN = style.THIN_OUTLINE_WIDTH
 SORE = "#f0566e"
 SORE_LIGHT = "#ff8f9e"
-PUS = "#fff0b8"
-GOO = "#c8e05a"
-GOO_SHADE = "#9fc13a"
+WOUND = style.WOUNDS
 WATER = "#8fd8ff"
 WOOD = "#f3cf8e"
 WOOD_SHADE = "#d9a65c"
 
 
-def local(sketch, width, height):
-    """The document of a picture drawn in its own coordinates, 0..width by 0..height."""
-    return cut(sketch, (width / 2, height / 2), (width / 2, height / 2))
+def local(sketch, width, height, in_the_mouth=True):
+    """The document of a picture drawn in its own coordinates, 0..width by 0..height. What lies in the mouth
+    is drawn as it looks before the torch's light falls on it."""
+    shown = torchlight.shade(sketch, evenly=True) if in_the_mouth else sketch
+    return cut(shown, (width / 2, height / 2), (width / 2, height / 2))
 
 
 def wobbly(cx, cy, rx, ry, seed, count=10, depth=0.12):
@@ -36,11 +42,16 @@ def wobbly(cx, cy, rx, ry, seed, count=10, depth=0.12):
 
 
 def mouth_dust():
-    sketch = Sketch().blob(wobbly(60, 34, 50, 22, 1, depth=0.16), "#b07a4a", line=THIN, extra=' opacity="0.85"')
-    for x, y, r in [(30, 30, 8), (52, 22, 6), (72, 38, 9), (90, 28, 6), (44, 44, 5), (64, 50, 4), (100, 42, 4),
-                    (18, 42, 4), (82, 52, 5)]:
-        sketch.blob(wobbly(x, y, r, r * 0.85, x), "#7a4a2a", line=THIN)
-    sketch.highlight(40, 24, 14, 4, opacity=0.3)
+    """Crumbs of dirt with the mouth showing between them."""
+    sketch = Sketch()
+    # Kept to the middle, clear of the rash on either side.
+    crumbs = [(40, 30, 6), (52, 22, 7), (64, 32, 8), (78, 24, 6), (86, 38, 6), (46, 44, 5), (58, 48, 6),
+              (72, 50, 7), (84, 52, 4), (36, 40, 4), (66, 16, 4), (92, 28, 4)]
+    for i, (x, y, r) in enumerate(crumbs):
+        colour = WOUND["dirt_dark"] if i % 3 == 0 else WOUND["dirt"]
+        sketch.blob(wobbly(x, y, r, r * 0.8, x + y, count=7, depth=0.25), colour, line=THIN)
+    for x, y, r in crumbs[1::3]:
+        sketch.highlight(x - r * 0.3, y - r * 0.35, r * 0.35, r * 0.2, opacity=0.45)
     return local(sketch, 120, 68)
 
 
@@ -52,17 +63,20 @@ def tongue_water():
 
 
 def lip_water():
-    # The anchor sits a quarter down from the top, on the lower lip; the drip hangs over the chin.
-    drop = [(18, 4), (26, 30), (32, 58), (18, 76), (4, 58), (10, 30)]
+    # The anchor sits a quarter down from the top, on the lower lip; the drop starts there and hangs over the
+    # chin, below the torch's light, so it stays as it is drawn when the light comes on.
+    drop = [(18, 26), (26, 46), (32, 73), (18, 93), (4, 73), (10, 46)]
     sketch = Sketch().blob(drop, WATER, line=THIN, extra=' opacity="0.9"')
-    sketch.highlight(13, 52, 5, 9, opacity=0.7)
-    return local(sketch, 36, 80)
+    sketch.highlight(13, 68, 5, 9, opacity=0.7)
+    return local(sketch, 36, 96, in_the_mouth=False)
 
 
 def boil():
-    sketch = Sketch().blob(wobbly(20, 21, 16, 15, 2, depth=0.06), SORE, line=THIN)
-    sketch.ellipse(20, 19, 8, 7, PUS, line=THIN)
-    sketch.highlight(17, 16, 3, 2, opacity=0.8)
+    """A red pimple with a yellow head."""
+    sketch = Sketch().blob(wobbly(20, 21, 15, 14, 2, depth=0.06), WOUND["boil"], line=THIN)
+    sketch.ellipse(20, 20, 9.5, 8.5, WOUND["boil_rim"], line=0)
+    sketch.ellipse(20, 19.5, 7, 6, WOUND["boil_head"], line=THIN)
+    sketch.highlight(17.5, 17, 2.6, 1.8, opacity=0.9)
     return local(sketch, 40, 40)
 
 
@@ -79,28 +93,32 @@ def treated_mark():
 
 
 def red_spot(mirror):
-    """A red inflamed patch whose anchor is a bottom corner; the second one mirrors the first."""
+    """A rash: small raised red dots on a soft red patch. Its anchor is a top corner; the second one mirrors
+    the first."""
     sketch = Sketch()
     flip = (lambda x: 66 - x) if mirror else (lambda x: x)
-    sketch.blob([(flip(x), y) for x, y in wobbly(34, 24, 28, 18, 5, depth=0.14)], SORE_LIGHT, line=THIN)
-    sketch.blob([(flip(x), y) for x, y in wobbly(38, 26, 16, 10, 3)], SORE, line=0)
-    for x, y in [(22, 18), (44, 20), (30, 32)]:
-        sketch.ellipse(flip(x), y, 3, 3, "#c9304a", line=0)
+    sketch.blob([(flip(x), y) for x, y in wobbly(36, 24, 22, 15, 5, depth=0.14)], WOUND["rash"], line=THIN)
+    dots = [(24, 20, 4.2), (35, 14, 3.8), (47, 18, 4.4), (52, 29, 3.8), (40, 28, 4.6), (27, 31, 4)]
+    for x, y, r in dots:
+        sketch.ellipse(flip(x), y, r, r, WOUND["rash_dot"], line=THIN)
+        sketch.highlight(flip(x) - r * 0.3, y - r * 0.35, r * 0.35, r * 0.25, opacity=0.8)
     return local(sketch, 66, 46)
 
 
 def stain(shape):
-    sketch = Sketch().blob(wobbly(24, 20, 19, 14, shape * 2, count=9, depth=0.22), GOO, line=THIN)
-    sketch.blob(wobbly(27, 23, 9, 6, shape), GOO_SHADE, line=0)
-    sketch.highlight(18, 14, 5, 3, opacity=0.6)
+    """A splash of green goo."""
+    sketch = Sketch().blob(wobbly(24, 20, 18, 13, shape * 2, count=9, depth=0.24), WOUND["goo"], line=THIN)
+    sketch.blob(wobbly(27, 23, 8, 5.5, shape), WOUND["goo_shade"], line=0)
+    sketch.highlight(18, 14, 5, 3, opacity=0.7)
     return local(sketch, 48, 40)
 
 
 def swelling(shape):
-    rx, ry = (26, 22) if shape != 2 else (24, 24)
-    sketch = Sketch().blob(wobbly(28, 26, rx, ry, shape + 7, depth=0.05), SORE_LIGHT, line=THIN)
-    sketch.ellipse(30, 29, rx * 0.55, ry * 0.5, SORE, line=0, extra=' opacity="0.8"')
-    sketch.highlight(20, 18, 7, 4, opacity=0.7)
+    """A purple dome, smaller than its picture so that what lies beside it still shows."""
+    rx, ry = (19, 17) if shape != 2 else (18, 18)
+    sketch = Sketch().blob(wobbly(28, 27, rx, ry, shape + 7, depth=0.05), WOUND["swelling"], line=THIN)
+    sketch.ellipse(27, 23, rx * 0.6, ry * 0.45, WOUND["swelling_top"], line=0)
+    sketch.highlight(22, 19, 5, 3, opacity=0.8)
     return local(sketch, 56, 52)
 
 
@@ -165,7 +183,7 @@ DRAGGED_ROTATION = 25
 def plate_documents():
     target = canvas_point(*MOUTH_PLATE_TARGET)
     placed = [("Mouth_Pad_Hint.png", plate(PLATE_HANDLE, PLATE_END, dashed=True)),
-              ("Mouth_Pad2.png", plate(PLATE_HANDLE, PLATE_END))]
+              ("Mouth_Pad2.png", torchlight.shade(plate(PLATE_HANDLE, PLATE_END)))]
     half = common_half_size([(sketch, target) for _, sketch in placed])
     documents = [(name, cut(sketch, target, half)) for name, sketch in placed]
     # The button and the dragged plate: turned back by the rotation the plate gets while dragged, so that it

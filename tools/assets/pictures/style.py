@@ -31,6 +31,15 @@ PALETTE = {
 
 SKIN_TONES = ["#f7c9a3", "#c98a5e", "#ffdcc2", "#8d5a3b"]
 
+# Each kind of wound in the mouth keeps its own colours, on the wounds and on the hint cards that show them.
+WOUNDS = {
+    "boil": "#e0364c", "boil_rim": "#b8233a", "boil_head": "#ffd95a",
+    "rash": "#ffb0bb", "rash_dot": "#d42844",
+    "swelling": "#a46ad8", "swelling_top": "#c9a0f2",
+    "goo": "#b8e040", "goo_shade": "#86b82a",
+    "dirt": "#93603a", "dirt_dark": "#62401f",
+}
+
 
 def svg(width, height, body, extra_defs=""):
     """A complete SVG document of the given pixel size around `body`."""

@@ -3,12 +3,15 @@
 The mouth picture is the inside (throat, uvula, tonsils, tongue) with the lower lip; the upper lip draws over
 it and over the teeth, which draw over the wounds. The upper lip arches from low corners up to the middle, so
 that it stays below the big eyes beside the nose, and thins out towards the corners. Its vertical breathing
-pulse lifts it by up to fourteen units, so the inside and a gum line reach up under it.
+pulse lifts it by up to fourteen units, so the inside and a gum line reach up under it. The open mouth's
+pictures (the inside, the upper lip, the teeth) are drawn as they look before the torch's light falls on
+them (props_kit/torchlight.py).
 """
 
 import math
 
 import style
+from props_kit import torchlight
 from .sketch import Sketch, superellipse_points
 
 CENTRE_X = 388
@@ -73,7 +76,7 @@ def inside(patient, look):
     clipped.highlight(454, 506, 24, 8, opacity=0.3)
     sketch.add(f'<g clip-path="url(#{clip_id})">{clipped.markup()}</g>', clipped.box)
     sketch.path(outline, hull, "none")
-    return sketch.include(lower_lip(patient))
+    return torchlight.shade(sketch.include(lower_lip(patient)))
 
 
 def lower_lip(patient):
@@ -99,7 +102,7 @@ def upper_lip(patient, look):
                      width=style.THIN_OUTLINE_WIDTH + 1)
     if patient == 4:
         sketch.include(moustache(look))
-    return sketch
+    return torchlight.shade(sketch)
 
 
 def moustache(look):
@@ -132,7 +135,7 @@ def teeth(patient):
         tooth = [(x0 + 1, top), (x0 + width - 1, top), (x0 + width - 2, top + 18), (x0 + width / 2, top + 22),
                  (x0 + 2, top + 18)]
         sketch.blob(tooth, fill, line=style.THIN_OUTLINE_WIDTH)
-    return sketch
+    return torchlight.shade(sketch)
 
 
 def _path(points):

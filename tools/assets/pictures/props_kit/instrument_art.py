@@ -319,3 +319,17 @@ def zoom_handle_body():
     pole = rod([(x, -10), (x, y - 60)], 18, STEEL) + rod([(x, y - 160), (x, y - 60)], 26, STEEL_DARK)
     ring = circle(x, y, 56, PALETTE["sun"]) + circle(x, y, 40, "#d9f3ff") + style.highlight(x - 14, y - 14, 14, 9, 0.8)
     return pole + ring + circle(x, y, 40, "none", 3)
+
+
+# The tray's instruments as their buttons show them: a name, the drawing, the part of it that shows the
+# instrument whole, and how far it is tilted.
+SURGERY_VIEWS = [
+    ("Shower", shower_body, (95, 0, 205, 335), 28),
+    ("Tube", tube_body, (0, 0, 140, 240), 30),
+    ("Vaccume", vacuum_body, (60, 0, 170, 405), 28),
+    ("Tissue", tissue_body, (0, 0, 160, 140), 0),
+    ("Injection", syringe_body, (0, 0, 100, 250), 40),
+    ("Cotton", cotton_body, (0, 0, 80, 220), 28),
+    ("Plucker", lambda: tweezers(8), (0, 0, 90, 270), -40),
+    ("PluckerCotton", cotton_tweezers_body, (0, 0, 100, 230), 28),
+]

@@ -30,6 +30,15 @@ def turned(body, x, y, degrees, scale=1):
     return group(body, f"translate({x:.1f} {y:.1f}) rotate({degrees}) scale({scale})")
 
 
+def fitted(drawing, box, centre, length, tilt):
+    """`drawing`'s part inside `box`, scaled so that its longer side is `length`, turned clockwise by `tilt`
+    and centred on `centre`."""
+    x0, y0, x1, y1 = box
+    scale = length / max(x1 - x0, y1 - y0)
+    return group(drawing, f"translate({centre[0]} {centre[1]}) rotate({tilt}) scale({scale:.4f}) "
+                          f"translate({-(x0 + x1) / 2} {-(y0 + y1) / 2})")
+
+
 def bands(x, y0, y1, width, colour, count):
     """Grip rings across a vertical handle centred on x."""
     step = (y1 - y0) / (count + 1)

@@ -95,10 +95,10 @@ def pop(frame, frames):
     return f'<g opacity="{max(0.0, fade):.2f}">{puff}{"".join(sparks)}{dots}</g>'
 
 
-def star(x, y, radius, colour):
+def star(x, y, radius, colour, line=3, **extra):
     points = []
     for i in range(10):
         r = radius if i % 2 == 0 else radius * 0.45
         a = math.tau * i / 10 - math.pi / 2
         points.append(f"{x + r * math.cos(a):.1f} {y + r * math.sin(a):.1f}")
-    return path("M" + " L".join(points) + " Z", colour, 3)
+    return path("M" + " L".join(points) + " Z", colour, line, **extra)
