@@ -1,7 +1,9 @@
 #include "layout/ImagePlacement.h"
 
+#include "layout/Parking.h"
+
 QelImage* placeImage(engine::Node* parent, const ImagePlacement& placement) {
-    const engine::Vec2 farAway = ReferenceCanvas::point(10000, 10000);
+    const engine::Vec2 farAway = ReferenceCanvas::point(Parking::kFarAway);
     QelImage* image = QelImage::imageAdd(parent, placement.image, farAway.x, farAway.y);
     if (!image)
         return nullptr;

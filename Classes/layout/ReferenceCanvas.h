@@ -34,6 +34,9 @@ inline float y(float referenceY) {
 inline engine::Vec2 point(float referenceX, float referenceY) {
     return {x(referenceX), y(referenceY)};
 }
+inline engine::Vec2 point(engine::Vec2 reference) {
+    return point(reference.x, reference.y);
+}
 
 // Scales as (x, y) pairs: the reference scale times a by b, and the mean scale times a on both axes.
 inline engine::Vec2 ref(float a, float b) {

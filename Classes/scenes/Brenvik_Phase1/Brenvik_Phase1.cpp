@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/transition.h"
 #include "host/demo_class.h"
+#include "layout/Parking.h"
 #include "layout/ReferenceCanvas.h"
 #include "shell/AppGlobals.h"
 #include "shell/ViewScale.h"
@@ -35,7 +36,6 @@ constexpr int kNavigationMenuZ = 5;
 constexpr float kPopupItemScale = 0.95f;
 constexpr float kOpenPanelHeight = 0.45f;
 constexpr float kLeaveFadeSeconds = 1.0f;
-constexpr float kBlinkInterval = 5.0f;
 
 const char* const kButtonSound = "other button.mp3";
 const char* const kSoundOnImage = "Setting_Sound-on.png";
@@ -129,8 +129,8 @@ bool Brenvik_Phase1::init() {
     is_main_screen = false;
     Variable_Initialization();
     Language_Button_Create();
-    Active_Tool = 0;
-    Panel_Page = -1;
+    Active_Tool = Tool::kNone;
+    Panel_Page = PanelPage::kBeforeTorch;
     Torch_On = false;
     JoyStick_Open = false;
     Gift_Chosen = false;
@@ -155,7 +155,7 @@ bool Brenvik_Phase1::init() {
 }
 
 void Brenvik_Phase1::Variable_Initialization() {
-    Active_Tool = 0;
+    Active_Tool = Tool::kNone;
     MouthPlate_Active = false;
     MouthPlate_Placed = false;
 }
@@ -178,8 +178,8 @@ void Brenvik_Phase1::hi(float) {
 void Brenvik_Phase1::Language_Button_Create() {
     Language_Item = imageButton("languagemulti.png", this, engine::method(&Brenvik_Phase1::onmulticlick));
     Language_Item->applyTag(kLanguageItemTag);
-    Language_Menu =
-        centredMenu(this, Language_Item, canvas::point(100000000, 210), canvas::meanScale(), kLanguageMenuZ);
+    Language_Menu = centredMenu(this, Language_Item, canvas::point(Parking::kLanguageButton),
+                                canvas::meanScale(), kLanguageMenuZ);
 }
 
 void Brenvik_Phase1::Backdrop_Create() {

@@ -28,6 +28,54 @@ class QelBeganMenu;
 // Every node field is a plain reference to a node the scene graph owns.
 class Brenvik_Phase1 : public engine::Layer {
   public:
+    // --- Named values ------------------------------------------------------------------------------------
+    // The values the int fields take (the fields stay int).
+
+    // `Active_Tool`: the instrument in use, 0 while there is none. The instruments are numbered in the
+    // order they go home; the mouth plate is the first of them, but leaves `Active_Tool` at kNone.
+    struct Tool {
+        static constexpr int kNone = 0;
+        static constexpr int kMouthPlate = 0;
+        static constexpr int kShower = 1;
+        static constexpr int kTube = 2;
+        static constexpr int kVaccume = 3;
+        static constexpr int kTissue = 4;
+        static constexpr int kInjection = 5;
+        static constexpr int kCotton = 6;
+        static constexpr int kPlucker = 7;
+        static constexpr int kPluckerCotton = 8;
+        static constexpr int kCount = 9;
+    };
+
+    // `Panel_Page`: what the tool panel offers.
+    struct PanelPage {
+        static constexpr int kLeaving = -2;      // the scene is being replaced
+        static constexpr int kBeforeTorch = -1;  // the mouth plate alone; turning back to it leaves
+        static constexpr int kFirstInstruments = 0;
+        static constexpr int kSecondInstruments = 1;
+        static constexpr int kZoom = 2;  // the zoom handle over the mouth
+        static constexpr int kGift = 3;
+    };
+
+    // `Expression_State`: the face put on last. There is no 1.
+    struct ExpressionState {
+        static constexpr int kNeutral = 0;
+        static constexpr int kHappy = 2;
+        static constexpr int kSad = 3;
+        static constexpr int kLeftWink = 4;
+        static constexpr int kRightWink = 5;
+        static constexpr int kBlinking = 6;
+    };
+
+    // While no finger is down the eyes blink every kBlinkInterval seconds; a lifted finger starts the count
+    // afresh.
+    static constexpr float kBlinkInterval = 5.0f;
+
+    // The zoom handle's places above the patient's mouth (reference points; `I5_Height` pixels are added to
+    // y): out of sight above the window, and waiting to be pulled down on the zoom page.
+    static constexpr engine::Vec2 kHandleAbove = {463, 1200};
+    static constexpr engine::Vec2 kHandleWaiting = {463, 960};
+
     static engine::Scene* scene();
     static Brenvik_Phase1* create();
     ~Brenvik_Phase1() override;
@@ -195,19 +243,18 @@ class Brenvik_Phase1 : public engine::Layer {
     engine::Point Char_Mustache_Pos;
     engine::Point Char_EyeBrow_L_Pos;
     engine::Point Char_EyeBrow_R_Pos;
-    // 0 neutral, 2 happy, 3 sad, 4 left wink, 5 right wink, 6 blink
-    int Expression_State = 0;
+    int Expression_State = ExpressionState::kNeutral;
 
     // Panel navigation
     QelButtonImage* Next_Item = nullptr;
     QelButton* Next_Menu = nullptr;
     QelButtonImage* Prev_Item = nullptr;
     QelButton* Prev_Menu = nullptr;
-    int Panel_Page = -1;
+    int Panel_Page = PanelPage::kBeforeTorch;
     bool Panel_First_Show = true;
 
     // Instruments in use
-    int Active_Tool = 0;
+    int Active_Tool = Tool::kNone;
     bool Torch_On = false;
     bool JoyStick_Drag_Enabled = false;
 

@@ -74,7 +74,7 @@ struct Expression {
 };
 
 constexpr Expression kSad{
-    .state = 3,
+    .state = Scene::ExpressionState::kSad,
     .hair = Vec2{0, -3},
     .ears = Vec2{0, -5},
     .whites = Vec2{0, 0},
@@ -87,7 +87,7 @@ constexpr Expression kSad{
 };
 
 constexpr Expression kHappy{
-    .state = 2,
+    .state = Scene::ExpressionState::kHappy,
     .hair = Vec2{0, 5},
     .ears = Vec2{0, 5},
     .whites = Vec2{0, 5},
@@ -100,7 +100,7 @@ constexpr Expression kHappy{
 };
 
 constexpr Expression kBlinking{
-    .state = 6,
+    .state = Scene::ExpressionState::kBlinking,
     .whitesEnlarged = false,
     .leftLid = kBlink,
     .rightLid = kBlink,
@@ -115,7 +115,7 @@ constexpr Expression kBlinking{
 // In the winks L and R name the sprites: the right-hand lid shuts in the left wink. The brows draw
 // together, down in the left wink and up in the right one.
 constexpr Expression kLeftWink{
-    .state = 4,
+    .state = Scene::ExpressionState::kLeftWink,
     .ears = Vec2{0, -10},
     .leftLid = kLidsOpening,
     .rightLid = kLidShut,
@@ -125,7 +125,7 @@ constexpr Expression kLeftWink{
 };
 
 constexpr Expression kRightWink{
-    .state = 5,
+    .state = Scene::ExpressionState::kRightWink,
     .ears = Vec2{0, -10},
     .leftLid = kLidShut,
     .rightLid = kLidsOpening,
@@ -286,7 +286,7 @@ void Brenvik_Phase1::RightEyeCloseAnimation() {
 
 // Hair, eye whites and lids stay where the last face put them.
 void Brenvik_Phase1::NormalExpression(float) {
-    Expression_State = 0;
+    Expression_State = ExpressionState::kNeutral;
     moveEars(*this, {0, 0});
     playLids(*this, kLidsSettling, kLidsSettling, kQuickFrame);
     for (const Part& white : whites(*this))

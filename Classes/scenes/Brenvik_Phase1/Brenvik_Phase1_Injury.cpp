@@ -2,6 +2,7 @@
 
 #include "engine/text/label.h"
 #include "layout/ImagePlacement.h"
+#include "layout/Parking.h"
 #include "layout/ReferenceSway.h"
 #include "scenes/Brenvik_Phase1/Brenvik_Phase1.h"
 #include "shell/DeviceLanguage.h"
@@ -74,8 +75,6 @@ constexpr PanelButton kPanelButtons[] = {
     {&Scene::Gift_Item, &Scene::Gift_Menu, "BTN_Gift.png", &Scene::BTN_GiftAction, 384, 180},
 };
 
-// Where the instruments wait until their button is pressed.
-constexpr engine::Vec2 kParked = {1000, 10000};
 constexpr int kInstrumentZOrder = 25;
 
 // Keeps pulsing while hidden, so a hint shows already beating.
@@ -261,63 +260,78 @@ void Brenvik_Phase1::Injury_Create_Instruments() {
         {.image = "Hint_1.png", .at = {115, 1000}, .scale = ref(0), .zOrder = z, .anchor = {0.5f, 0.9f}});
     MouthPlate_Target =
         placeImage(mouth, {.image = "Mouth_Pad_Hint.png", .at = {280, 436}, .zOrder = z, .hidden = true});
-    MouthPlate_Tool =
-        placeImage(this, {.image = "Mouth_Pad1.png", .at = kParked, .zOrder = 45, .rotation = 25});
+    MouthPlate_Tool = placeImage(
+        this, {.image = "Mouth_Pad1.png", .at = Parking::kInstrument, .zOrder = 45, .rotation = 25});
 
-    Shower_Tool =
-        placeImage(this, {.image = "Move_Shower.png", .at = kParked, .zOrder = z, .anchor = {0.55f, 0.9f}});
+    Shower_Tool = placeImage(
+        this, {.image = "Move_Shower.png", .at = Parking::kInstrument, .zOrder = z, .anchor = {0.55f, 0.9f}});
     Shower_Tip = placeImage(this, {.image = "Shower_Intersect.png",
-                                   .at = kParked,
+                                   .at = Parking::kInstrument,
                                    .scale = ref(0.4f, 1),
                                    .zOrder = z,
                                    .anchor = {0, 0.5f},
                                    .rotation = -30,
                                    .hidden = true});
-    Water_Particle = QelParticle::particleAdd(this, "WaterParticle.plist", ReferenceCanvas::x(kParked.x),
-                                              ReferenceCanvas::y(kParked.y));
+    Water_Particle =
+        QelParticle::particleAdd(this, "WaterParticle.plist", ReferenceCanvas::x(Parking::kInstrument.x),
+                                 ReferenceCanvas::y(Parking::kInstrument.y));
     if (Water_Particle) {
         ReferenceCanvas::applyScale(Water_Particle, ref());
         Water_Particle->setPositionType(engine::PositionType::Free);
         reorderChild(Water_Particle, z);
     }
 
-    Tube_Tool = placeImage(this, {.image = "Move_Tube.png", .at = kParked, .zOrder = z});
-    Tube_Tip = placeImage(
-        this, {.image = "Spray_Intersect.png", .at = kParked, .scale = ref(3), .zOrder = z, .hidden = true});
+    Tube_Tool = placeImage(this, {.image = "Move_Tube.png", .at = Parking::kInstrument, .zOrder = z});
+    Tube_Tip = placeImage(this, {.image = "Spray_Intersect.png",
+                                 .at = Parking::kInstrument,
+                                 .scale = ref(3),
+                                 .zOrder = z,
+                                 .hidden = true});
     addHintsOn(mouth, "Touch_3.png", Tube_Hint, Tube_Injury);
 
-    Vaccume_Tool =
-        placeImage(this, {.image = "Move_Vaccume.png", .at = kParked, .zOrder = z, .anchor = {0.5f, 0.85f}});
+    Vaccume_Tool = placeImage(
+        this,
+        {.image = "Move_Vaccume.png", .at = Parking::kInstrument, .zOrder = z, .anchor = {0.5f, 0.85f}});
     Vaccume_Tip = placeImage(this, {.image = "Shower_Intersect.png",
-                                    .at = kParked,
+                                    .at = Parking::kInstrument,
                                     .scale = ref(0.2f, 1),
                                     .zOrder = z,
                                     .anchor = {1, 0.5f},
                                     .rotation = 30,
                                     .hidden = true});
-    Tissue_Tool = placeImage(this, {.image = "Move_Tissue.png", .at = kParked, .zOrder = z});
+    Tissue_Tool = placeImage(this, {.image = "Move_Tissue.png", .at = Parking::kInstrument, .zOrder = z});
 
     Injury_Create_Syringe();
 
-    Cotton_Tool =
-        placeImage(this, {.image = "Move_Cotton.png", .at = kParked, .zOrder = z, .anchor = {0.55f, 0.2f}});
-    Cotton_Tip = placeImage(
-        this, {.image = "Spray_Intersect.png", .at = kParked, .scale = ref(2), .zOrder = z, .hidden = true});
+    Cotton_Tool = placeImage(
+        this, {.image = "Move_Cotton.png", .at = Parking::kInstrument, .zOrder = z, .anchor = {0.55f, 0.2f}});
+    Cotton_Tip = placeImage(this, {.image = "Spray_Intersect.png",
+                                   .at = Parking::kInstrument,
+                                   .scale = ref(2),
+                                   .zOrder = z,
+                                   .hidden = true});
     Cotton_Hint[0] = addHint(mouth, "Touch_3.png", {338, 538});
     Cotton_Hint[1] = addHint(mouth, "Touch_3.png", {436, 532});
 
-    Plucker_Tool =
-        placeImage(this, {.image = "Move_Plucker2.png", .at = kParked, .zOrder = z, .rotation = -45});
-    Held_Fork = placeImage(this, {.image = "playarea_fork.png", .at = kParked, .zOrder = z});
-    Plucker_Tool2 =
-        placeImage(this, {.image = "Move_Plucker3.png", .at = kParked, .zOrder = z, .rotation = -45});
-    Plucker_Tip = placeImage(
-        this, {.image = "Spray_Intersect.png", .at = kParked, .scale = ref(2), .zOrder = z, .hidden = true});
+    Plucker_Tool = placeImage(
+        this, {.image = "Move_Plucker2.png", .at = Parking::kInstrument, .zOrder = z, .rotation = -45});
+    Held_Fork = placeImage(this, {.image = "playarea_fork.png", .at = Parking::kInstrument, .zOrder = z});
+    Plucker_Tool2 = placeImage(
+        this, {.image = "Move_Plucker3.png", .at = Parking::kInstrument, .zOrder = z, .rotation = -45});
+    Plucker_Tip = placeImage(this, {.image = "Spray_Intersect.png",
+                                    .at = Parking::kInstrument,
+                                    .scale = ref(2),
+                                    .zOrder = z,
+                                    .hidden = true});
 
     PluckerCotton_Tool = placeImage(
-        this, {.image = "Move_PluckerCotton.png", .at = kParked, .zOrder = z, .anchor = {0.6f, 0.2f}});
-    PluckerCotton_Tip = placeImage(
-        this, {.image = "Spray_Intersect.png", .at = kParked, .scale = ref(8), .zOrder = z, .hidden = true});
+        this,
+        {.image = "Move_PluckerCotton.png", .at = Parking::kInstrument, .zOrder = z, .anchor = {0.6f, 0.2f}});
+    PluckerCotton_Tip = placeImage(this, {.image = "Spray_Intersect.png",
+                                          .at = Parking::kInstrument,
+                                          .scale = ref(8),
+                                          .zOrder = z,
+                                          .hidden = true});
     addHintsOn(mouth, "Touch_3.png", PluckerCotton_Hint, PluckerCotton_Injury);
     addHintsOn(mouth, "Injection_Hint.png", Injection_Hint, Injection_Injury);
     addHintsOn(mouth, "Touch_3.png", Plucker_Hint, Fork_Skin);
@@ -327,20 +341,22 @@ void Brenvik_Phase1::Injury_Create_Instruments() {
 // area over the plate.
 void Brenvik_Phase1::Injury_Create_Syringe() {
     constexpr int z = kInstrumentZOrder;
-    constexpr engine::Vec2 kFarAway = {10000, 10000};
-    Injection_Tool = placeImage(this, {.image = "Move_Injection.png", .at = kParked, .zOrder = z});
-    Injection_Tip =
-        placeImage(this, {.image = "Spray_Intersect.png", .at = kParked, .zOrder = z, .hidden = true});
-    Injection_Part3 =
-        placeImage(this, {.image = "injection_Part3.png", .at = kFarAway, .zOrder = z, .anchor = {0.5f, 1}});
+    Injection_Tool =
+        placeImage(this, {.image = "Move_Injection.png", .at = Parking::kInstrument, .zOrder = z});
+    Injection_Tip = placeImage(
+        this, {.image = "Spray_Intersect.png", .at = Parking::kInstrument, .zOrder = z, .hidden = true});
+    Injection_Part3 = placeImage(
+        this, {.image = "injection_Part3.png", .at = Parking::kFarAway, .zOrder = z, .anchor = {0.5f, 1}});
     Injection_Part2 = placeImage(
-        this, {.image = "injection_Part2.png", .at = kFarAway, .zOrder = z, .anchor = {0.5f, 0.2f}});
+        this, {.image = "injection_Part2.png", .at = Parking::kFarAway, .zOrder = z, .anchor = {0.5f, 0.2f}});
     Injection_Part1 = placeImage(
-        this, {.image = "injection_Part1.png", .at = kFarAway, .zOrder = z, .anchor = {0.55f, 0.978f}});
+        this,
+        {.image = "injection_Part1.png", .at = Parking::kFarAway, .zOrder = z, .anchor = {0.55f, 0.978f}});
     Injection_Part0 = placeImage(
-        this, {.image = "injection_Part0.png", .at = kFarAway, .zOrder = z, .anchor = {0.55f, 0.978f}});
+        this,
+        {.image = "injection_Part0.png", .at = Parking::kFarAway, .zOrder = z, .anchor = {0.55f, 0.978f}});
     Injection_Touch = placeImage(this, {.image = "InjectionTouch.png",
-                                        .at = kFarAway,
+                                        .at = Parking::kFarAway,
                                         .scale = ref(2.5f, 4),
                                         .zOrder = z,
                                         .anchor = {0.5f, 0.8f},
@@ -375,7 +391,7 @@ void Brenvik_Phase1::Injury_Visible_False() {
 
 void Brenvik_Phase1::BTN_TourchSwichAction(engine::Ref*) {
     Torch_On = true;
-    Panel_Page = 0;
+    Panel_Page = PanelPage::kFirstInstruments;
     Tool_Panel_Sequnce();
     BTN_ENABLE();
     QelSound::playEffect("light on.mp3");
@@ -396,5 +412,5 @@ void Brenvik_Phase1::BTN_TourchSwichAction(engine::Ref*) {
 void Brenvik_Phase1::Hint_Arrow_Park() {
     Hint_Arrow->stopAllActions();
     Hint_Arrow->applyHidden(true);
-    Hint_Arrow->setPosition(ReferenceCanvas::point(10000, 190000));
+    Hint_Arrow->setPosition(ReferenceCanvas::point(Parking::kArrow));
 }

@@ -3,6 +3,7 @@
 #include "engine/action/ease.h"
 #include "engine/action/rotate.h"
 #include "engine/scene/transition.h"
+#include "layout/Parking.h"
 #include "layout/ReferenceCanvas.h"
 #include "scenes/Brenvik_Phase1/Brenvik_Phase1.h"
 #include "shell/AppGlobals.h"
@@ -46,8 +47,8 @@ void moveMenu(QelButton* menu, float referenceX, float referenceY) {
 }
 
 // The zoom handle's way in and out of the window, above the patient's mouth.
-engine::FiniteTimeAction* slideHandle(float seconds, float referenceY) {
-    const engine::Vec2 to = ReferenceCanvas::point(463, referenceY) + engine::Vec2(0, float(I5_Height));
+engine::FiniteTimeAction* slideHandle(float seconds, engine::Vec2 place) {
+    const engine::Vec2 to = ReferenceCanvas::point(place) + engine::Vec2(0, float(I5_Height));
     return QelMoveTo::applyMove(seconds, to.x, to.y);
 }
 
@@ -118,7 +119,7 @@ void showSecondInstruments(Scene& scene) {
     scene.Buttons_StopAllAction();
     moveMenu(scene.Prev_Menu, 130, 950);
     popOut({scene.Shower_Item, scene.Tube_Item, scene.Vaccume_Item, scene.Tissue_Item});
-    runOnHandle(scene, slideHandle(0.2f, 1200));
+    runOnHandle(scene, slideHandle(0.2f, Scene::kHandleAbove));
     popIn(scene.Injection_Item);
     popIn(scene.Cotton_Item);
     popIn(scene.Plucker_Item);
@@ -135,7 +136,8 @@ void showZoomHandle(Scene& scene) {
             scene.Gift_Item});
     const bool zoomViewDone = JoyStick_Completed;
     runOnHandle(scene, QelSequence::applySequence(
-                           slideHandle(0.3f, zoomViewDone ? 1200 : 960), call(scene, &Scene::BTN_ENABLE),
+                           slideHandle(0.3f, zoomViewDone ? Scene::kHandleAbove : Scene::kHandleWaiting),
+                           call(scene, &Scene::BTN_ENABLE),
                            call(scene, zoomViewDone ? &Scene::HappyExpression : &Scene::SadExpression)));
     showNode(scene.Gift_Big, false);
     moveMenu(scene.Next_Menu, 635, 950);
@@ -146,30 +148,30 @@ void showGift(Scene& scene) {
     playPageSound();
     if (scene.Gift_Chosen)
         showNode(scene.Gift_Big, true);
-    runOnHandle(scene, slideHandle(0.2f, 1200));
+    runOnHandle(scene, slideHandle(0.2f, Scene::kHandleAbove));
     popIn(scene.Gift_Item,
           QelSequence::applySequence(call(scene, &Scene::BTN_ENABLE), call(scene, &Scene::HappyExpression)));
-    // There is no page after this one.
-    scene.Next_Menu->setPosition(10000, 100000);
+    // There is no page after this one. As it stands, in window points.
+    scene.Next_Menu->setPosition(Parking::kFarAbove);
 }
 
 }  // namespace
 
 void Brenvik_Phase1::Tool_Panel_Sequnce() {
     switch (Panel_Page) {
-        case -1:
+        case PanelPage::kBeforeTorch:
             leave();
             break;
-        case 0:
+        case PanelPage::kFirstInstruments:
             showFirstInstruments(*this);
             break;
-        case 1:
+        case PanelPage::kSecondInstruments:
             showSecondInstruments(*this);
             break;
-        case 2:
+        case PanelPage::kZoom:
             showZoomHandle(*this);
             break;
-        case 3:
+        case PanelPage::kGift:
             showGift(*this);
             break;
         default:
@@ -179,7 +181,7 @@ void Brenvik_Phase1::Tool_Panel_Sequnce() {
 
 void Brenvik_Phase1::BTN_NextAction(engine::Ref*) {
     spin(Next_Item);
-    if (Panel_Page >= 0 && Panel_Page <= 2) {
+    if (Panel_Page >= PanelPage::kFirstInstruments && Panel_Page <= PanelPage::kZoom) {
         ++Panel_Page;
         Tool_Panel_Sequnce();
     }
@@ -187,12 +189,12 @@ void Brenvik_Phase1::BTN_NextAction(engine::Ref*) {
 
 void Brenvik_Phase1::BTN_PrevAction(engine::Ref*) {
     spin(Prev_Item);
-    if (Panel_Page == -1 || Panel_Page == 0) {
-        Panel_Page = -1;
+    if (Panel_Page == PanelPage::kBeforeTorch || Panel_Page == PanelPage::kFirstInstruments) {
+        Panel_Page = PanelPage::kBeforeTorch;
         Tool_Panel_Sequnce();
         // The scene is on its way out: a second press during the fade must not start another.
-        Panel_Page = -2;
-    } else if (Panel_Page >= 1 && Panel_Page <= 3) {
+        Panel_Page = PanelPage::kLeaving;
+    } else if (Panel_Page >= PanelPage::kSecondInstruments && Panel_Page <= PanelPage::kGift) {
         --Panel_Page;
         Tool_Panel_Sequnce();
     }

@@ -1,3 +1,4 @@
+#include "layout/Parking.h"
 #include "layout/ReferenceCanvas.h"
 #include "scenes/Brenvik_Phase1/Brenvik_Phase1.h"
 #include "shell/AppGlobals.h"
@@ -12,11 +13,6 @@
 namespace {
 
 using Scene = Brenvik_Phase1;
-
-// Every part but the zoom handle waits here, far outside the window, until it is placed.
-constexpr engine::Vec2 kWaitingPoint{10000, 10000};
-// The zoom handle waits above the window (plus `I5_Height` pixels) until the tool panel slides it in.
-constexpr engine::Vec2 kHandleWaitingPoint{463, 1200};
 
 enum class PartScale {
     Reference,  // stretches with the window: W / 768 across, H / 1024 up
@@ -138,7 +134,8 @@ constexpr float kBreathHeight = 3;  // reference units
 }  // namespace
 
 void Brenvik_Phase1::Character_Create() {
-    const engine::Vec2 waiting = ReferenceCanvas::point(kWaitingPoint.x, kWaitingPoint.y);
+    // Every part but the zoom handle waits far outside the window until it is placed.
+    const engine::Vec2 waiting = ReferenceCanvas::point(Parking::kFarAway);
     for (const RigPart& recipe : kRigParts) {
         QelImage* part = QelImage::imageAdd(this->*recipe.layer, PatientPictures::named(recipe.picture),
                                             waiting.x, waiting.y);
@@ -148,8 +145,9 @@ void Brenvik_Phase1::Character_Create() {
     if (wearsOwnMustache(Character_Selection))
         Char_Mustache->imageChange(PatientPictures::named("char%d_hair_mustachi.png"));
 
-    JoyStick_Handle->applyPosition(ReferenceCanvas::x(kHandleWaitingPoint.x),
-                                   ReferenceCanvas::y(kHandleWaitingPoint.y) + I5_Height);
+    // Above the window until the tool panel slides it in.
+    JoyStick_Handle->applyPosition(ReferenceCanvas::x(kHandleAbove.x),
+                                   ReferenceCanvas::y(kHandleAbove.y) + I5_Height);
     JoyStick_Handle->applyAnchorPoint(0.1f, 0.2f);
     JoyStick_Handle->applyRotation(0);
     Char_MouthUp2->applyHidden(true);

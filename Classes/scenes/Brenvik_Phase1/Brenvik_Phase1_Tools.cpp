@@ -1,4 +1,5 @@
 #include "layout/NodeSpaces.h"
+#include "layout/Parking.h"
 #include "layout/ReferenceCanvas.h"
 #include "scenes/Brenvik_Phase1/Brenvik_Phase1.h"
 #include "toolkit/QelAction.h"
@@ -14,9 +15,8 @@ namespace {
 
 using Scene = Brenvik_Phase1;
 
-// The instruments in the order they go back, numbered by the value Active_Tool takes while they are in use;
-// the mouth plate leaves Active_Tool alone.
-enum Tool { kMouthPlate, kShower, kTube, kVaccume, kTissue, kInjection, kCotton, kPlucker, kPluckerCotton };
+// The instruments by the number Active_Tool takes while they are in use, which is their place in the table.
+using Tool = Scene::Tool;
 
 // The flag that says it is in play, what flies, where it flies from and to, and its size in play.
 struct Instrument {
@@ -50,7 +50,7 @@ const Instrument kInstruments[] = {
      &Scene::PluckerCotton_Menu, &Scene::PluckerCotton_Open_Animation, 625, 150, false},
 };
 
-const Instrument& instrument(Tool tool) {
+const Instrument& instrument(int tool) {
     return kInstruments[tool];
 }
 
@@ -65,44 +65,44 @@ void hideAll(QelImage* (&hints)[N]) {
 }
 
 // What an instrument takes back on its return besides its flag.
-void takeBackExtras(Scene& scene, Tool tool) {
+void takeBackExtras(Scene& scene, int tool) {
     switch (tool) {
-        case kMouthPlate:
+        case Tool::kMouthPlate:
             scene.MouthPlate_Target->applyHidden(true);
             break;
-        case kShower:
+        case Tool::kShower:
             QelSound::stopEffect(scene.Shower_Sound);
             if (scene.Water_Particle)
-                scene.Water_Particle->setPosition(ReferenceCanvas::point(10000, 100000));
+                scene.Water_Particle->setPosition(ReferenceCanvas::point(Parking::kFarAbove));
             break;
-        case kTube:
+        case Tool::kTube:
             hideAll(scene.Tube_Hint);
             break;
-        case kVaccume:
+        case Tool::kVaccume:
             QelSound::stopEffect(scene.Vaccume_Sound);
             break;
-        case kTissue:
+        case Tool::kTissue:
             break;
-        case kInjection:
+        case Tool::kInjection:
             scene.Injection_Sound_On = false;
             QelSound::stopEffect(scene.Injection_Sound);
             scene.Injection_Index = -1;
             hideAll(scene.Injection_Hint);
             break;
-        case kCotton:
+        case Tool::kCotton:
             scene.Cotton_Sound_On = false;
             QelSound::stopEffect(scene.Cotton_Sound);
             hideAll(scene.Cotton_Hint);
             break;
-        case kPlucker: {
+        case Tool::kPlucker: {
             hideAll(scene.Plucker_Hint);
-            const engine::Vec2 home = homeOf(instrument(kPlucker));
+            const engine::Vec2 home = homeOf(instrument(Tool::kPlucker));
             scene.Plucker_Tool2->stopAllActions();
             scene.Plucker_Tool2->applyAction(
                 QelSequence::applySequence(QelMoveTo::applyMove(0.5f, home.x, home.y), QelHide::create()));
             break;
         }
-        case kPluckerCotton:
+        case Tool::kPluckerCotton:
             scene.PluckerCotton_Sound_On = false;
             QelSound::stopEffect(scene.PluckerCotton_Sound);
             hideAll(scene.PluckerCotton_Hint);
@@ -114,19 +114,19 @@ void playPickSound() {
     QelSound::playEffect("next step button.mp3");
 }
 
-void markActive(Scene& scene, Tool number) {
+void markActive(Scene& scene, int number) {
     scene.Active_Tool = number;
     scene.*instrument(number).active = true;
 }
 
-void takeOut(Scene& scene, Tool tool) {
+void takeOut(Scene& scene, int tool) {
     QelImage* sprite = scene.*instrument(tool).tool;
     sprite->stopAllActions();
     sprite->applyHidden(false);
 }
 
 // Up to its home place on the panel, where it bounces to its size in play.
-void lift(Scene& scene, Tool tool) {
+void lift(Scene& scene, int tool) {
     const Instrument& lifted = instrument(tool);
     QelImage* sprite = scene.*lifted.tool;
     sprite->setPosition(homeOf(lifted));
@@ -148,12 +148,12 @@ void showHints(const Scene& scene, QelImage* (&hints)[N], StillToTreat stillToTr
     }
 }
 
-void sendBack(Scene& scene, Tool tool) {
+void sendBack(Scene& scene, int tool) {
     const Instrument& flying = instrument(tool);
     scene.*flying.active = false;
     takeBackExtras(scene, tool);
     if (flying.tip)
-        (scene.*flying.tip)->setPosition(ReferenceCanvas::point(10000, 100000));
+        (scene.*flying.tip)->setPosition(ReferenceCanvas::point(Parking::kFarAbove));
     QelImage* sprite = scene.*flying.tool;
     const engine::Vec2 home = homeOf(flying);
     sprite->stopAllActions();
@@ -191,24 +191,24 @@ void Brenvik_Phase1::MouthPlateAction(engine::Ref*) {
     playPickSound();
     BTN_DISBLE();
     MouthPlate_Close_Animation();
-    takeOut(*this, kMouthPlate);
+    takeOut(*this, Tool::kMouthPlate);
     if (!MouthPlate_Placed)
         MouthPlate_Target->applyHidden(false);
     Hint_Arrow_Park();
-    lift(*this, kMouthPlate);
+    lift(*this, Tool::kMouthPlate);
 }
 
 void Brenvik_Phase1::BTN_ShowerAction(engine::Ref*) {
     playPickSound();
-    markActive(*this, kShower);
+    markActive(*this, Tool::kShower);
     BTN_DISBLE();
     Shower_Close_Animation();
-    takeOut(*this, kShower);
+    takeOut(*this, Tool::kShower);
     // The mouthwash line may come again only while the dirt is still almost untouched.
     if (Mouth_Dust->getOpacity() > 225)
         Mouthwash_Said = false;
     Shower_Sound = QelSound::playEffect("water clean.mp3", true);
-    lift(*this, kShower);
+    lift(*this, Tool::kShower);
     if (Water_Particle)
         Water_Particle->setPosition(ReferenceCanvas::point(170, 330));
     SadExpression();
@@ -216,90 +216,90 @@ void Brenvik_Phase1::BTN_ShowerAction(engine::Ref*) {
 
 void Brenvik_Phase1::BTN_TubeAction(engine::Ref*) {
     playPickSound();
-    markActive(*this, kTube);
+    markActive(*this, Tool::kTube);
     NormalExpression();
     BTN_DISBLE();
     Tube_Close_Animation();
-    takeOut(*this, kTube);
+    takeOut(*this, Tool::kTube);
     showHints(*this, Tube_Hint, [this](std::size_t i) { return !Tube_Cleaned[i]; });
-    lift(*this, kTube);
+    lift(*this, Tool::kTube);
 }
 
 void Brenvik_Phase1::BTN_VaccumeAction(engine::Ref*) {
     playPickSound();
-    markActive(*this, kVaccume);
+    markActive(*this, Tool::kVaccume);
     BTN_DISBLE();
     Vaccume_Close_Animation();
-    takeOut(*this, kVaccume);
+    takeOut(*this, Tool::kVaccume);
     Vaccume_Sound = QelSound::playEffect("water vacuum.mp3", true);
-    lift(*this, kVaccume);
+    lift(*this, Tool::kVaccume);
     SadExpression();
 }
 
 void Brenvik_Phase1::BTN_TissueAction(engine::Ref*) {
-    markActive(*this, kTissue);
+    markActive(*this, Tool::kTissue);
     BTN_DISBLE();
     playPickSound();
     Tissue_Close_Animation();
-    takeOut(*this, kTissue);
-    lift(*this, kTissue);
+    takeOut(*this, Tool::kTissue);
+    lift(*this, Tool::kTissue);
 }
 
 void Brenvik_Phase1::BTN_InjectionAction(engine::Ref*) {
     playPickSound();
-    markActive(*this, kInjection);
+    markActive(*this, Tool::kInjection);
     BTN_DISBLE();
     Injection_Close_Animation();
-    takeOut(*this, kInjection);
+    takeOut(*this, Tool::kInjection);
     Injection_Sound_On = false;
     Injecting = false;
     Injection_Index = -1;
     for (QelImage* part : {Injection_Part1, Injection_Part2, Injection_Part3, Injection_Part0})
         part->applyHidden(false);
     showHints(*this, Injection_Hint, [this](std::size_t i) { return Injection_Injury[i]->fetchScale() > 0; });
-    lift(*this, kInjection);
+    lift(*this, Tool::kInjection);
 }
 
 void Brenvik_Phase1::BTN_CottonAction(engine::Ref*) {
-    markActive(*this, kCotton);
+    markActive(*this, Tool::kCotton);
     playPickSound();
     NormalExpression();
     BTN_DISBLE();
     Cotton_Close_Animation();
     NormalExpression();
-    takeOut(*this, kCotton);
+    takeOut(*this, Tool::kCotton);
     Cotton_Sound_On = false;
     showHints(*this, Cotton_Hint, [this](std::size_t i) {
         return Cotton_Injury[i]->fetchScaleX() > 0 && Cotton_Injury[i]->fetchScaleY() > 0;
     });
-    lift(*this, kCotton);
+    lift(*this, Tool::kCotton);
 }
 
 void Brenvik_Phase1::BTN_PluckerAction(engine::Ref*) {
     playPickSound();
-    markActive(*this, kPlucker);
+    markActive(*this, Tool::kPlucker);
     BTN_DISBLE();
     Plucker_Close_Animation();
     NormalExpression();
-    takeOut(*this, kPlucker);
+    takeOut(*this, Tool::kPlucker);
     Fork_Held = false;
     Plucker_Tool2->stopAllActions();
     Plucker_Tool2->applyHidden(true);
     Plucker_Tool->imageChange("Move_Plucker2.png");
     showHints(*this, Plucker_Hint, [this](std::size_t i) { return Fork_Skin[i]->fetchScale() > 0; });
-    lift(*this, kPlucker);
+    lift(*this, Tool::kPlucker);
 }
 
 void Brenvik_Phase1::BTN_PluckerCottonAction(engine::Ref*) {
-    markActive(*this, kPluckerCotton);
+    markActive(*this, Tool::kPluckerCotton);
     playPickSound();
     BTN_DISBLE();
     PluckerCotton_Close_Animation();
-    takeOut(*this, kPluckerCotton);
+    takeOut(*this, Tool::kPluckerCotton);
     PluckerCotton_Sound_On = false;
     showHints(*this, PluckerCotton_Hint,
               [this](std::size_t i) { return PluckerCotton_Injury[i]->getOpacity() != 0; });
-    lift(*this, kPluckerCotton);
+    lift(*this, Tool::kPluckerCotton);
 }
 
 void Brenvik_Phase1::MouthPlate_Close_Animation() {
@@ -382,7 +382,7 @@ void Brenvik_Phase1::Reset_Flag() {
         NextView_Shown_2 = true;
         popupAfter(*this, 0.3f);
     }
-    for (Tool tool = kMouthPlate; tool <= kPluckerCotton; tool = Tool(tool + 1)) {
+    for (int tool = Tool::kMouthPlate; tool < Tool::kCount; ++tool) {
         if (this->*instrument(tool).active)
             sendBack(*this, tool);
     }
@@ -418,7 +418,8 @@ void Brenvik_Phase1::Tissue_after_Tag() {
             popupAfter(*this, 0.5f);
         }
     }
-    Lip_Water->setPosition(10000, 10000);
+    // As it stands, in window points.
+    Lip_Water->setPosition(Parking::kFarAway);
 }
 
 void Brenvik_Phase1::Injection_Sound_Fun(float) {

@@ -29,8 +29,6 @@ using Scene = Brenvik_Phase1;
 using engine::Vec2;
 using ReferenceCanvas::meanScale;
 
-constexpr float kBlinkInterval = 5.0f;
-
 // The dirt fades by a step a move and goes at once below the last steps; the patient remarks on the
 // mouthwash once it has begun to fade.
 constexpr int kRinseStep = 3;
@@ -132,7 +130,7 @@ void Brenvik_Phase1::onTouchesBegan(const engine::TouchList& touches) {
         return;
     Touch_Point = scenePoint(touches);
     QelTimer::QelUnschedule(this, engine::method(&Brenvik_Phase1::EyeBlinkingExpression));
-    if (Active_Tool != 0 && !Injecting && !Fork_Held)
+    if (Active_Tool != Tool::kNone && !Injecting && !Fork_Held)
         Hint_Image_Show();
     Gift_Thumbs_Touch();
     JoyStick_Handle_Touch();
@@ -161,8 +159,8 @@ void Brenvik_Phase1::onTouchesEnded(const engine::TouchList& touches) {
     Touch_Point = scenePoint(touches);
     NormalEyeRotation();
     QelTimer::QelSchedule(this, engine::method(&Brenvik_Phase1::EyeBlinkingExpression), kBlinkInterval);
-    if (Active_Tool != 0 && !Injecting && !Fork_Held) {
-        Active_Tool = 0;
+    if (Active_Tool != Tool::kNone && !Injecting && !Fork_Held) {
+        Active_Tool = Tool::kNone;
         Hint_Image->stopAllActions();
         Hint_Image->applyAction(QelEaseBounceOut::applyEaseBounceOut(QelScaleTo::applyScale(0.5f, 0)));
     }
@@ -280,7 +278,7 @@ void Brenvik_Phase1::Tube_Clean(int boil) {
     Tube_Hint[boil]->applyHidden(true);
     fadeBoil(Tube_Injury[boil], Tube_Mark[boil]);
     wobble(Tube_Tool);
-    if (Expression_State == 0)
+    if (Expression_State == ExpressionState::kNeutral)
         LeftEyeCloseAnimation();
     if (!Tube_Done && Tube_Cleaned[0] && Tube_Cleaned[1] && Tube_Cleaned[2]) {
         Tube_Done = true;

@@ -12,6 +12,7 @@
 namespace {
 
 using engine::Vec2;
+using ExpressionState = Brenvik_Phase1::ExpressionState;
 
 constexpr float kTolerance = 1e-3f;
 
@@ -22,7 +23,7 @@ class SurgeryExpressions : public game_testing::SurgeryStage {
         Character_Selection = patient;
         start();
         stepSeconds(1);
-        ASSERT_EQ(surgery().Expression_State, 0);
+        ASSERT_EQ(surgery().Expression_State, ExpressionState::kNeutral);
     }
 
     // The number of the eyelid picture a lid shows ('L' or 'R'), or 0 for another picture.
@@ -77,16 +78,16 @@ TEST_F(SurgeryExpressions, HappyHalfASecondAfterSadReturnsToNeutralAtTheSadFaces
     startCalm();
     Brenvik_Phase1& scene = surgery();
     scene.SadExpression();
-    EXPECT_EQ(scene.Expression_State, 3);
+    EXPECT_EQ(scene.Expression_State, ExpressionState::kSad);
     stepSeconds(0.5f);
     scene.HappyExpression();
-    EXPECT_EQ(scene.Expression_State, 2);
+    EXPECT_EQ(scene.Expression_State, ExpressionState::kHappy);
 
     stepSeconds(0.45f);
-    EXPECT_EQ(scene.Expression_State, 2);
+    EXPECT_EQ(scene.Expression_State, ExpressionState::kHappy);
     EXPECT_TRUE(showsBrows(scene, 5));
     stepSeconds(0.1f);  // 1.05 s after the sad face
-    EXPECT_EQ(scene.Expression_State, 0);
+    EXPECT_EQ(scene.Expression_State, ExpressionState::kNeutral);
     EXPECT_TRUE(showsBrows(scene, 3));
     EXPECT_FALSE(returnToNeutralPending(scene)) << "the happy face's own return was never set";
 }
@@ -98,14 +99,15 @@ TEST_F(SurgeryExpressions, LiftingTheFingerAndTouchingAgainWithinFiveSecondsNeve
         tap(forehead());
         for (int frame = 0; frame < 4.9f * 60; ++frame) {
             step();
-            ASSERT_NE(scene.Expression_State, 6) << "touch " << touch << ", frame " << frame;
+            ASSERT_NE(scene.Expression_State, ExpressionState::kBlinking)
+                << "touch " << touch << ", frame " << frame;
         }
     }
     tap(forehead());
     stepSeconds(4.9f);
-    EXPECT_NE(scene.Expression_State, 6);
+    EXPECT_NE(scene.Expression_State, ExpressionState::kBlinking);
     stepSeconds(0.15f);
-    EXPECT_EQ(scene.Expression_State, 6) << "five seconds after the last release";
+    EXPECT_EQ(scene.Expression_State, ExpressionState::kBlinking) << "five seconds after the last release";
 }
 
 TEST_F(SurgeryExpressions, NoBlinkWhileTheFingerStaysDown) {
@@ -114,7 +116,7 @@ TEST_F(SurgeryExpressions, NoBlinkWhileTheFingerStaysDown) {
     touchDown(forehead());
     for (int frame = 0; frame < 12 * 60; ++frame) {
         step();
-        ASSERT_NE(scene.Expression_State, 6) << "frame " << frame;
+        ASSERT_NE(scene.Expression_State, ExpressionState::kBlinking) << "frame " << frame;
     }
     touchUp(forehead());
 }
@@ -208,7 +210,7 @@ TEST_P(SurgeryFaceWhites, EnlargeTheEyeWhitesAtOnceAndShrinkThemOnlyOnNeutral) {
         step();
     }
     stepSeconds(0.1f);  // neutral, a few frames into the shrink
-    ASSERT_EQ(scene.Expression_State, 0);
+    ASSERT_EQ(scene.Expression_State, ExpressionState::kNeutral);
     EXPECT_GT(scene.Char_WhitePart_L->getScaleY(), normal.y + kTolerance);
     EXPECT_LT(scene.Char_WhitePart_L->getScaleY(), normal.y * 1.2f - kTolerance);
     stepSeconds(0.1f);
@@ -231,9 +233,9 @@ TEST_F(SurgeryExpressions, TheBlinkLeavesTheEyeWhitesAloneAndStopsAfterItsFirstF
     Brenvik_Phase1& scene = surgery();
     const Vec2 normal = reference(1, 1);
     scene.EyeBlinkingExpression();
-    EXPECT_EQ(scene.Expression_State, 6);
+    EXPECT_EQ(scene.Expression_State, ExpressionState::kBlinking);
     std::vector<int> shown;
-    while (scene.Expression_State == 6) {
+    while (scene.Expression_State == ExpressionState::kBlinking) {
         step();
         EXPECT_NEAR(scene.Char_WhitePart_R->getScaleY(), normal.y, kTolerance);
         EXPECT_EQ(lidFrame(scene.Char_Eye_L, 'L'), lidFrame(scene.Char_Eye_R, 'R'));
@@ -286,7 +288,7 @@ TEST_F(SurgeryExpressions, NeutralAfterHappyLeavesTheEyesAndHairUpAndBringsTheRe
     Brenvik_Phase1& scene = surgery();
     scene.HappyExpression();
     stepSeconds(1.3f);
-    ASSERT_EQ(scene.Expression_State, 0);
+    ASSERT_EQ(scene.Expression_State, ExpressionState::kNeutral);
     for (const auto& [part, rest] :
          std::vector<std::pair<QelImage*, Vec2>>{{scene.Char_WhitePart_L, scene.Char_WhitePart_L_Pos},
                                                  {scene.Char_WhitePart_R, scene.Char_WhitePart_R_Pos},
@@ -311,7 +313,7 @@ TEST_F(SurgeryExpressions, ABlinkDuringASadFaceLeavesTheEarsDown) {
     stepSeconds(0.3f);
     scene.EyeBlinkingExpression();
     stepSeconds(0.3f);
-    EXPECT_EQ(scene.Expression_State, 6);
+    EXPECT_EQ(scene.Expression_State, ExpressionState::kBlinking);
     expectAt(scene.Char_Ear_L, shifted(scene.Char_Ear_L_Pos, 0, -5));
     expectAt(scene.Char_Hair, shifted(scene.Char_Hair_Pos, 0, -3));
 }

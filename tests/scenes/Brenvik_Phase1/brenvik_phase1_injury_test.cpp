@@ -14,6 +14,7 @@ using game_testing::firstPageButtons;
 using game_testing::InstrumentsStage;
 using game_testing::secondPageButtons;
 using game_testing::woundsOf;
+using PanelPage = Brenvik_Phase1::PanelPage;
 
 using SurgeryInjury = InstrumentsStage;
 
@@ -89,7 +90,7 @@ TEST_F(SurgeryInjury, TheTorchSwitchIsDeadUntilThePlateIsPlaced) {
     tap(scene.Torch_Item);
     stepSeconds(1);
     EXPECT_FALSE(scene.Torch_On);
-    EXPECT_EQ(scene.Panel_Page, -1);
+    EXPECT_EQ(scene.Panel_Page, PanelPage::kBeforeTorch);
     EXPECT_FALSE(scene.Torch_Light->isVisible());
     EXPECT_EQ(scene.Torch_Label->getString(), "OFF");
     EXPECT_TRUE(effectsPlayed().empty());
@@ -101,7 +102,7 @@ TEST_F(SurgeryInjury, TheTorchComesOnOnceWithItsLightAndItsTwoLines) {
     clearRecords();
     switchTorchOn();
     EXPECT_TRUE(scene.Torch_On);
-    EXPECT_EQ(scene.Panel_Page, 0);
+    EXPECT_EQ(scene.Panel_Page, PanelPage::kFirstInstruments);
     EXPECT_TRUE(scene.Torch_Light->isVisible());
     EXPECT_FALSE(isOnScreen(scene.Hint_Arrow));
     EXPECT_EQ(effectsPlayed(), (std::vector<std::string>{"light on.mp3", "you can see germs.mp3"}));

@@ -16,6 +16,8 @@ using engine::Vec2;
 using game_testing::InstrumentsStage;
 using Scene = Brenvik_Phase1;
 using Strings = std::vector<std::string>;
+using PanelPage = Brenvik_Phase1::PanelPage;
+using Tool = Brenvik_Phase1::Tool;
 
 constexpr float kSpinSeconds = 0.5f;
 
@@ -161,7 +163,7 @@ TEST_F(NextViewPopup, TheCloseButtonClicksSquashesAndSpinsThePopupOut) {
     clearRecords();
     tap(centreOf(scene.NextView_Close_Item));
     EXPECT_EQ(effectsPlayed(), Strings{"next step button.mp3"});
-    EXPECT_EQ(scene.Panel_Page, 0);
+    EXPECT_EQ(scene.Panel_Page, PanelPage::kFirstInstruments);
     stepSeconds(0.1f);
     EXPECT_NEAR(scene.NextView_Close_Item->getScale(), 0.5f, 0.05f);
     stepSeconds(0.3f);
@@ -180,7 +182,7 @@ TEST_F(NextViewPopup, TheNextButtonTurnsToTheSecondPageAndSpinsThePopupOutWithou
     showPopup();
     clearRecords();
     tap(centreOf(scene.NextView_Next_Item));
-    EXPECT_EQ(scene.Panel_Page, 1);
+    EXPECT_EQ(scene.Panel_Page, PanelPage::kSecondInstruments);
     EXPECT_EQ(effectsPlayed(), Strings{"other button.mp3"}) << "the page's sound only";
     stepSeconds(kSpinSeconds + 0.05f);
     EXPECT_TRUE(panelHidden(scene));
@@ -203,7 +205,7 @@ TEST_F(NextViewPopup, WhileItShowsTheBlockerSwallowsEveryTouchUnderIt) {
     EXPECT_FALSE(scene.Tube_Active) << "the panel's buttons hear nothing";
     expectNear(scene.Touch_Point, before);
     touchUp(forehead());
-    EXPECT_EQ(scene.Active_Tool, 0);
+    EXPECT_EQ(scene.Active_Tool, Tool::kNone);
 
     tap(centreOf(scene.NextView_Close_Item));
     stepSeconds(kSpinSeconds + 0.05f);

@@ -15,6 +15,8 @@ using game_testing::firstPageButtons;
 using game_testing::InstrumentsStage;
 using game_testing::secondPageButtons;
 using game_testing::woundsOf;
+using ExpressionState = Brenvik_Phase1::ExpressionState;
+using PanelPage = Brenvik_Phase1::PanelPage;
 
 using SurgeryPanel = InstrumentsStage;
 
@@ -67,7 +69,7 @@ TEST_F(SurgeryPanel, NextBeforeTheTorchOnlySpinsTheButton) {
     stepSeconds(0.5f);
     EXPECT_EQ(scene.Next_Item->getRotation(), 0);
     EXPECT_FLOAT_EQ(scene.Next_Item->getScaleX(), ReferenceCanvas::meanScale());
-    EXPECT_EQ(scene.Panel_Page, -1);
+    EXPECT_EQ(scene.Panel_Page, PanelPage::kBeforeTorch);
     expectScale(firstPageButtons(scene), 0);
     EXPECT_TRUE(effectsPlayed().empty());
 }
@@ -91,7 +93,7 @@ TEST_F(SurgeryPanel, TheSecondPageTakesThePlaceOfTheFirstAndThePreviousButtonCom
     clearRecords();
 
     press(scene.Next_Item);
-    EXPECT_EQ(scene.Panel_Page, 1);
+    EXPECT_EQ(scene.Panel_Page, PanelPage::kSecondInstruments);
     expectScale(firstPageButtons(scene), 0);
     expectScale(secondPageButtons(scene), ReferenceCanvas::meanScale());
     EXPECT_TRUE(isOnScreen(scene.Prev_Item));
@@ -99,7 +101,7 @@ TEST_F(SurgeryPanel, TheSecondPageTakesThePlaceOfTheFirstAndThePreviousButtonCom
     EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"other button.mp3"});
 
     press(scene.Prev_Item);
-    EXPECT_EQ(scene.Panel_Page, 0);
+    EXPECT_EQ(scene.Panel_Page, PanelPage::kFirstInstruments);
     expectScale(firstPageButtons(scene), ReferenceCanvas::meanScale());
     expectScale(secondPageButtons(scene), 0);
     EXPECT_FALSE(isOnScreen(scene.Prev_Item));
@@ -139,9 +141,9 @@ TEST_F(SurgeryPanel, PagingFromTheSecondPageBackAndForthKeepsEveryWoundAndDoneFl
     const std::vector<bool> doneOnPageOne = doneFlags(scene);
 
     press(scene.Prev_Item);
-    EXPECT_EQ(scene.Panel_Page, 0);
+    EXPECT_EQ(scene.Panel_Page, PanelPage::kFirstInstruments);
     press(scene.Next_Item);
-    EXPECT_EQ(scene.Panel_Page, 1);
+    EXPECT_EQ(scene.Panel_Page, PanelPage::kSecondInstruments);
     EXPECT_EQ(woundStates(scene), onPageOne);
     EXPECT_EQ(doneFlags(scene), doneOnPageOne);
     EXPECT_EQ(scene.Mouth_Dust->getOpacity(), 120);
@@ -163,7 +165,7 @@ TEST_P(ZoomPage, TheHandleComesDownOnlyUntilTheZoomViewIsDone) {
     Brenvik_Phase1& scene = surgery();
     press(scene.Next_Item);
     press(scene.Next_Item);
-    EXPECT_EQ(scene.Panel_Page, 2);
+    EXPECT_EQ(scene.Panel_Page, PanelPage::kZoom);
     const Vec2 handle = handlePosition(scene);
     EXPECT_NEAR(handle.x, reference(463, 0).x, 0.01f);
     EXPECT_NEAR(handle.y, reference(0, GetParam().handleReferenceY).y, 0.01f);
@@ -172,9 +174,9 @@ TEST_P(ZoomPage, TheHandleComesDownOnlyUntilTheZoomViewIsDone) {
     expectScale(secondPageButtons(scene), 0);
 }
 
-// 3 is the sad face, 2 the happy one.
 INSTANTIATE_TEST_SUITE_P(BeforeAndAfterTheZoomView, ZoomPage,
-                         testing::Values(ZoomPageCase{false, 960, 3}, ZoomPageCase{true, 1200, 2}),
+                         testing::Values(ZoomPageCase{false, 960, ExpressionState::kSad},
+                                         ZoomPageCase{true, 1200, ExpressionState::kHappy}),
                          [](const testing::TestParamInfo<ZoomPageCase>& info) {
                              return std::string(info.param.zoomViewCompleted ? "Completed" : "NotYet");
                          });
@@ -194,7 +196,7 @@ TEST_F(SurgeryPanel, TheClosingPagesCloseTheMouthAndTheTreatmentPagesOpenItAgain
     EXPECT_TRUE(scene.Char_MouthUp2->isVisible());
 
     press(scene.Prev_Item);
-    EXPECT_EQ(scene.Panel_Page, 1);
+    EXPECT_EQ(scene.Panel_Page, PanelPage::kSecondInstruments);
     for (const engine::Node* node : treatment)
         EXPECT_TRUE(node->isVisible());
     EXPECT_FALSE(scene.Char_MouthUp2->isVisible());
@@ -208,13 +210,13 @@ TEST_F(SurgeryPanel, OnTheGiftPageTheNextButtonIsGoneAndPreviousBringsBackTheZoo
     Brenvik_Phase1& scene = surgery();
     for (int page = 1; page <= 3; ++page)
         press(scene.Next_Item);
-    EXPECT_EQ(scene.Panel_Page, 3);
+    EXPECT_EQ(scene.Panel_Page, PanelPage::kGift);
     EXPECT_FALSE(isOnScreen(scene.Next_Item));
     EXPECT_FLOAT_EQ(scene.Gift_Item->getScaleX(), ReferenceCanvas::meanScale());
-    EXPECT_EQ(scene.Expression_State, 2);
+    EXPECT_EQ(scene.Expression_State, ExpressionState::kHappy);
 
     press(scene.Prev_Item);
-    EXPECT_EQ(scene.Panel_Page, 2);
+    EXPECT_EQ(scene.Panel_Page, PanelPage::kZoom);
     EXPECT_TRUE(isOnScreen(scene.Next_Item));
     EXPECT_EQ(scene.Gift_Item->getScaleX(), 0);
     EXPECT_NEAR(handlePosition(scene).y, reference(0, 960).y, 0.01f);
@@ -229,7 +231,7 @@ TEST_F(SurgeryPanel, PreviousOnTheFirstPageLeavesOnceThroughAFade) {
     clearRecords();
     scene->BTN_PrevAction(scene->Prev_Item);
     scene->BTN_PrevAction(scene->Prev_Item);
-    EXPECT_EQ(scene->Panel_Page, -2);
+    EXPECT_EQ(scene->Panel_Page, PanelPage::kLeaving);
     const std::vector<std::string> played = effectsPlayed();
     EXPECT_EQ(std::count(played.begin(), played.end(), "other button.mp3"), 1);
     step();
@@ -244,7 +246,7 @@ TEST_F(SurgeryPanel, PreviousBeforeTheTorchLeavesToo) {
     start();
     Brenvik_Phase1& scene = surgery();
     scene.BTN_PrevAction(scene.Prev_Item);
-    EXPECT_EQ(scene.Panel_Page, -2);
+    EXPECT_EQ(scene.Panel_Page, PanelPage::kLeaving);
     step();
     EXPECT_EQ(runningSurgery(), nullptr);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "layout/Parking.h"
 #include "scenes/Brenvik_Phase1/surgery_stage.h"
 #include "toolkit/QelImage.h"
 
@@ -21,7 +22,7 @@ class SurgeryRig : public game_testing::SurgeryStage {
         start();
     }
 
-    static Vec2 waitingPoint() { return reference(10000, 10000); }
+    static Vec2 waitingPoint() { return ReferenceCanvas::point(Parking::kFarAway); }
 
     // The fourteen parts each patient places for itself, with their rest positions.
     static std::vector<std::pair<QelImage*, Vec2>> perPatientParts(const Brenvik_Phase1& scene) {

@@ -17,13 +17,15 @@ using game_testing::InstrumentsStage;
 using game_testing::touchHintsOf;
 using game_testing::woundsOf;
 using Scene = Brenvik_Phase1;
+using PanelPage = Brenvik_Phase1::PanelPage;
+using Tool = Brenvik_Phase1::Tool;
 
 using SurgeryTools = InstrumentsStage;
 
 struct PickCase {
     const char* name;
     int page;
-    int activeTool;  // 0 for the mouth plate, which leaves it alone
+    int activeTool;  // kNone for the mouth plate, which leaves it alone
     QelButtonImage* Scene::*item;
     QelBeganMenu* Scene::*menu;
     QelImage* Scene::*tool;
@@ -33,65 +35,72 @@ struct PickCase {
 
 const PickCase kPickCases[] = {
     {"MouthPlate",
-     -1,
-     0,
+     PanelPage::kBeforeTorch,
+     Tool::kNone,
      &Scene::MouthPlate_Item,
      &Scene::MouthPlate_Menu,
      &Scene::MouthPlate_Tool,
      &Scene::MouthPlate_Active,
      {100, 190}},
     {"Shower",
-     0,
-     1,
+     PanelPage::kFirstInstruments,
+     Tool::kShower,
      &Scene::Shower_Item,
      &Scene::Shower_Menu,
      &Scene::Shower_Tool,
      &Scene::Shower_Active,
      {150, 190}},
-    {"Tube", 0, 2, &Scene::Tube_Item, &Scene::Tube_Menu, &Scene::Tube_Tool, &Scene::Tube_Active, {300, 190}},
+    {"Tube",
+     PanelPage::kFirstInstruments,
+     Tool::kTube,
+     &Scene::Tube_Item,
+     &Scene::Tube_Menu,
+     &Scene::Tube_Tool,
+     &Scene::Tube_Active,
+     {300, 190}},
     {"Vaccume",
-     0,
-     3,
+     PanelPage::kFirstInstruments,
+     Tool::kVaccume,
      &Scene::Vaccume_Item,
      &Scene::Vaccume_Menu,
      &Scene::Vaccume_Tool,
      &Scene::Vaccume_Active,
      {450, 190}},
     {"Tissue",
-     0,
-     4,
+     PanelPage::kFirstInstruments,
+     Tool::kTissue,
      &Scene::Tissue_Item,
      &Scene::Tissue_Menu,
      &Scene::Tissue_Tool,
      &Scene::Tissue_Active,
      {625, 165}},
     {"Injection",
-     1,
-     5,
+     PanelPage::kSecondInstruments,
+     Tool::kInjection,
      &Scene::Injection_Item,
      &Scene::Injection_Menu,
      &Scene::Injection_Tool,
      &Scene::Injection_Active,
      {150, 190}},
     {"Cotton",
-     1,
-     6,
+     PanelPage::kSecondInstruments,
+     Tool::kCotton,
      &Scene::Cotton_Item,
      &Scene::Cotton_Menu,
      &Scene::Cotton_Tool,
      &Scene::Cotton_Active,
      {300, 150}},
     {"Plucker",
-     1,
-     7,
+     PanelPage::kSecondInstruments,
+     Tool::kPlucker,
      &Scene::Plucker_Item,
      &Scene::Plucker_Menu,
      &Scene::Plucker_Tool,
      &Scene::Plucker_Active,
      {450, 195}},
     {"PluckerCotton",
-     1,
-     8,
+     PanelPage::kSecondInstruments,
+     Tool::kPluckerCotton,
      &Scene::PluckerCotton_Item,
      &Scene::PluckerCotton_Menu,
      &Scene::PluckerCotton_Tool,
@@ -102,10 +111,10 @@ const PickCase kPickCases[] = {
 class PickAndRelease : public InstrumentsStage, public testing::WithParamInterface<PickCase> {
   protected:
     void openPage(int page) {
-        if (page < 0)
+        if (page == PanelPage::kBeforeTorch)
             return;
         switchTorchOn();
-        for (int turned = 0; turned < page; ++turned)
+        for (int turned = PanelPage::kFirstInstruments; turned < page; ++turned)
             press(surgery().Next_Item);
     }
 };
@@ -139,10 +148,11 @@ TEST_P(PickAndRelease, TheInstrumentComesUpOnThePressAndFliesBackOnTheReleaseWit
 
     stepSeconds(0.5f);
     // The corner picture of the instrument in use; the mouth plate has none.
-    EXPECT_FLOAT_EQ(scene.Hint_Image->getScaleX(), pick.activeTool ? ReferenceCanvas::scaleX() : 0);
+    EXPECT_FLOAT_EQ(scene.Hint_Image->getScaleX(),
+                    pick.activeTool != Tool::kNone ? ReferenceCanvas::scaleX() : 0);
 
     touchUp(button);
-    EXPECT_EQ(scene.Active_Tool, 0);
+    EXPECT_EQ(scene.Active_Tool, Tool::kNone);
     EXPECT_FALSE(scene.*pick.active);
     stepSeconds(0.45f);
     EXPECT_FALSE(menu->isVisible());

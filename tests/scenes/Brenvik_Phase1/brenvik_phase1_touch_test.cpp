@@ -9,6 +9,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/schedule/scheduler.h"
 #include "layout/NodeSpaces.h"
+#include "layout/Parking.h"
 #include "scenes/Brenvik_Phase1/surgery_instruments_stage.h"
 
 namespace {
@@ -20,6 +21,8 @@ using game_testing::kTubeReach;
 using game_testing::kVaccumeReach;
 using Scene = Brenvik_Phase1;
 using Strings = std::vector<std::string>;
+using ExpressionState = Brenvik_Phase1::ExpressionState;
+using Tool = Brenvik_Phase1::Tool;
 
 constexpr float kTolerance = 0.01f;
 // What a quick scale changes in one frame, for checks that may fall a frame either side of a step's end.
@@ -79,7 +82,7 @@ TEST_F(SurgeryTreatment, ThePlateDroppedOnItsPlaceHoldsTheTonguePointsAtTheTorch
     EXPECT_FALSE(scene.Char_MouthDown->isVisible());
     EXPECT_TRUE(scene.Torch_Menu->isEnabled());
     expectNear(scene.Next_Menu->getPosition(), reference(635, 950));
-    EXPECT_EQ(scene.Expression_State, 2);
+    EXPECT_EQ(scene.Expression_State, ExpressionState::kHappy);
     const Vec2 overTheTorch = scene.Torch_Menu->getPosition() + reference(10, -70);
     EXPECT_TRUE(scene.Hint_Arrow->isVisible());
     EXPECT_EQ(scene.Hint_Arrow->getRotation(), 0);
@@ -174,7 +177,7 @@ TEST_F(SurgeryTreatment, FromFullOpacityTheDirtTakes75MovesAndTheMouthwashLineCo
     EXPECT_EQ(timesPlayed("Partical.mp3"), 1);
     ASSERT_NE(scene.Complete_Particle, nullptr);
     expectNear(scene.Complete_Particle->getPosition(), dirtInScene, 1.5f);
-    EXPECT_EQ(scene.Expression_State, 2);
+    EXPECT_EQ(scene.Expression_State, ExpressionState::kHappy);
     EXPECT_FLOAT_EQ(scene.Tongue_Water->getScale(), ReferenceCanvas::meanScale());
     expectNear(scene.Shower_Tool->getPosition(), scene.Touch_Point);
     expectNear(scene.Shower_Tip->getPosition(), scene.Touch_Point + reference(25, 140));
@@ -236,7 +239,7 @@ TEST_F(SurgeryTreatment, EachBoilIsCleanedOnceAndTheTubeSpeaksWithTheThird) {
     switchTorchOn();
     Brenvik_Phase1& scene = surgery();
     touchDown(centreOf(scene.Tube_Item));
-    ASSERT_EQ(scene.Expression_State, 0);
+    ASSERT_EQ(scene.Expression_State, ExpressionState::kNeutral);
     clearRecords();
 
     const Vec2 boilInScene = inScene(scene.Tube_Injury[0]);
@@ -247,7 +250,7 @@ TEST_F(SurgeryTreatment, EachBoilIsCleanedOnceAndTheTubeSpeaksWithTheThird) {
     expectNear(scene.Tube_Particle->getPosition(), boilInScene, 1.5f);
     EXPECT_FALSE(scene.Tube_Hint[0]->isVisible());
     EXPECT_TRUE(scene.Tube_Hint[1]->isVisible());
-    EXPECT_EQ(scene.Expression_State, 4) << "a neutral face winks";
+    EXPECT_EQ(scene.Expression_State, ExpressionState::kLeftWink) << "a neutral face winks";
     expectNear(scene.Tube_Tip->getPosition(), scene.Touch_Point + reference(0, 110));
 
     // The mark pops on the boil and the tube wobbles.
@@ -307,7 +310,7 @@ TEST_F(SurgeryTreatment, TheTissueWipesTheDroolInTheDarkAndGoesHomeFinished) {
     EXPECT_NEAR(scene.Lip_Water->getScale(), ReferenceCanvas::meanScale(), kAFrameOfScale);
     EXPECT_NEAR(scene.Tissue_Tool->getPositionX(), drool.x - ReferenceCanvas::x(40), 3);
     EXPECT_NEAR(scene.Tissue_Tool->getPositionY(), drool.y, 1.5f);
-    EXPECT_EQ(scene.Expression_State, 2);
+    EXPECT_EQ(scene.Expression_State, ExpressionState::kHappy);
 
     // The wipe goes on by itself, whatever the finger does.
     touchMove(forehead());
@@ -339,7 +342,7 @@ TEST_F(SurgeryTreatment, LiftingTheFingerMidDragSendsTheInstrumentHomeAndKeepsWh
 
     touchUp(scene.Touch_Point);
     EXPECT_FALSE(scene.Shower_Active);
-    expectNear(scene.Shower_Tip->getPosition(), reference(10000, 100000), 1);
+    expectNear(scene.Shower_Tip->getPosition(), ReferenceCanvas::point(Parking::kFarAbove), 1);
     EXPECT_EQ(engine::AudioEngine::shared().effectState(scene.Shower_Sound), engine::EffectState::Stopped);
     stepSeconds(kSettleSeconds);
     expectNear(scene.Shower_Tool->getPosition(), reference(150, 190));
@@ -394,7 +397,7 @@ TEST_P(InstrumentHint, ShowsOnATouchThatBeginsWithTheInstrumentAndGoesOnItsEnd) 
     rub(forehead(), 3);
 
     touchUp(forehead());
-    EXPECT_EQ(scene.Active_Tool, 0);
+    EXPECT_EQ(scene.Active_Tool, Tool::kNone);
     stepSeconds(0.5f);
     EXPECT_EQ(scene.Hint_Image->getScaleX(), 0);
     EXPECT_EQ(scene.Hint_Image->numberOfRunningActions(), 0u) << "it rocks no more";
@@ -433,7 +436,7 @@ TEST_P(TouchEnding, SendsTheInstrumentHomeHidesTheHintAndLetsTheEyesBlinkAgain) 
     scene.Injection_Sound_On = true;
 
     endTouch(scene.Touch_Point);
-    EXPECT_EQ(scene.Active_Tool, 0);
+    EXPECT_EQ(scene.Active_Tool, Tool::kNone);
     EXPECT_FALSE(scene.Shower_Active);
     EXPECT_FALSE(scene.Injection_Sound_On);
     EXPECT_TRUE(blinkScheduled(scene));

@@ -14,6 +14,7 @@
 
 #include "child_process.h"
 #include "json_reader.h"
+#include "layout/Parking.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -196,7 +197,7 @@ TEST_F(FirstPageReplay, EachWoundIsLeftTreated) {
         EXPECT_EQ((*boil)["opacity"].number, 0) << "a boil at " << x(*boil) << ", " << y(*boil);
     const JsonValue& drool = theNode(tree, showing("Lip_Water1.png"), "the drool");
     EXPECT_EQ(scaleX(drool), 0);
-    expectAt(drool, 10000, 10000, 0.01);
+    expectAt(drool, Parking::kFarAway.x, Parking::kFarAway.y, 0.01);
     EXPECT_TRUE(theNode(tree, showing("Mouth_Pad2.png"), "the placed plate")["visible"].boolean);
 
     // A burst where each instrument finished, and the tube's spray on each boil.
