@@ -23,7 +23,7 @@ class QelBeganMenu;
 // their own: Brenvik_Phase1.cpp (the shell: building order, header, settings panel, back key, buttons on
 // and off), _Rig (the patient), _Expressions (faces and eyes), _Injury (instruments and wounds), _Panel
 // (tool panel pages), _Tools (picking and returning instruments), _Touch (treatment by dragging), _NextView
-// (popup and zoom hand-off) and _Gift (gift gallery).
+// (popup and zoom hand-off) and _Gift (gift gallery); _Data.h holds its tables (the instruments).
 //
 // Every node field is a plain reference to a node the scene graph owns.
 class Brenvik_Phase1 : public engine::Layer {

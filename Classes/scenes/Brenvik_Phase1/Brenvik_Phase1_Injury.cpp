@@ -5,6 +5,7 @@
 #include "layout/Parking.h"
 #include "layout/ReferenceSway.h"
 #include "scenes/Brenvik_Phase1/Brenvik_Phase1.h"
+#include "scenes/Brenvik_Phase1/Brenvik_Phase1_Data.h"
 #include "shell/DeviceLanguage.h"
 #include "toolkit/QelAction.h"
 #include "toolkit/QelActionComposite.h"
@@ -48,34 +49,20 @@ TorchWords torchWordsFor(engine::LanguageType language) {
 
 using Scene = Brenvik_Phase1;
 
-// A button of the tool panel, each in a touch-began menu of its own.
-struct PanelButton {
-    QelButtonImage* Scene::*item;
-    QelBeganMenu* Scene::*menu;
-    const char* image;
-    void (Scene::*callback)(engine::Ref*);
-    float x, y;
-};
-
 constexpr int kPanelZOrder = 15;
+constexpr int kInstrumentZOrder = 25;
 
 // The mouth plate's button is the only one shown at the start; the others wait at scale 0 for their page.
-constexpr PanelButton kPanelButtons[] = {
-    {&Scene::MouthPlate_Item, &Scene::MouthPlate_Menu, "Mouth_Pad1.png", &Scene::MouthPlateAction, 100, 190},
-    {&Scene::Shower_Item, &Scene::Shower_Menu, "BTN_Shower.png", &Scene::BTN_ShowerAction, 150, 190},
-    {&Scene::Tube_Item, &Scene::Tube_Menu, "BTN_Tube.png", &Scene::BTN_TubeAction, 300, 190},
-    {&Scene::Vaccume_Item, &Scene::Vaccume_Menu, "BTN_Vaccume.png", &Scene::BTN_VaccumeAction, 450, 190},
-    {&Scene::Tissue_Item, &Scene::Tissue_Menu, "BTN_Tissue.png", &Scene::BTN_TissueAction, 625, 165},
-    {&Scene::Injection_Item, &Scene::Injection_Menu, "BTN_Injection.png", &Scene::BTN_InjectionAction, 150,
-     190},
-    {&Scene::Cotton_Item, &Scene::Cotton_Menu, "BTN_Cotton.png", &Scene::BTN_CottonAction, 300, 190},
-    {&Scene::Plucker_Item, &Scene::Plucker_Menu, "BTN_Plucker.png", &Scene::BTN_PluckerAction, 450, 195},
-    {&Scene::PluckerCotton_Item, &Scene::PluckerCotton_Menu, "BTN_PluckerCotton.png",
-     &Scene::BTN_PluckerCottonAction, 625, 190},
-    {&Scene::Gift_Item, &Scene::Gift_Menu, "BTN_Gift.png", &Scene::BTN_GiftAction, 384, 180},
-};
-
-constexpr int kInstrumentZOrder = 25;
+void addPanelButton(Scene& scene, const Brenvik_Phase1_Data::PanelButton& button) {
+    QelButtonImage* item =
+        QelButtonImage::imageAdd(button.image, button.image, &scene, engine::method(button.callback));
+    ReferenceCanvas::applyScale(item, button.item == &Scene::MouthPlate_Item ? ref() : ref(0));
+    const engine::Vec2 at = ReferenceCanvas::point(button.at);
+    QelBeganMenu* menu = QelBeganMenu::btnAdd(&scene, at.x, at.y, item);
+    scene.reorderChild(menu, kPanelZOrder);
+    scene.*button.item = item;
+    scene.*button.menu = menu;
+}
 
 // Keeps pulsing while hidden, so a hint shows already beating.
 void pulseHint(QelImage* hint) {
@@ -240,16 +227,9 @@ void Brenvik_Phase1::Injury_Create_Wounds() {
 
 void Brenvik_Phase1::Injury_Create_Panel() {
     Tool_Panel = placeImage(this, {.image = "Tool_Panel.png", .at = {384, 93}, .zOrder = kPanelZOrder});
-    for (const PanelButton& button : kPanelButtons) {
-        QelButtonImage* item =
-            QelButtonImage::imageAdd(button.image, button.image, this, engine::method(button.callback));
-        ReferenceCanvas::applyScale(item, button.item == &Scene::MouthPlate_Item ? ref() : ref(0));
-        const engine::Vec2 at = ReferenceCanvas::point(button.x, button.y);
-        QelBeganMenu* menu = QelBeganMenu::btnAdd(this, at.x, at.y, item);
-        reorderChild(menu, kPanelZOrder);
-        this->*button.item = item;
-        this->*button.menu = menu;
-    }
+    for (const Brenvik_Phase1_Data::Instrument& instrument : Brenvik_Phase1_Data::kInstruments)
+        addPanelButton(*this, instrument.button);
+    addPanelButton(*this, Brenvik_Phase1_Data::kGiftButton);
 }
 
 void Brenvik_Phase1::Injury_Create_Instruments() {

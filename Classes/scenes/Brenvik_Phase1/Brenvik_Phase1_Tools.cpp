@@ -2,6 +2,7 @@
 #include "layout/Parking.h"
 #include "layout/ReferenceCanvas.h"
 #include "scenes/Brenvik_Phase1/Brenvik_Phase1.h"
+#include "scenes/Brenvik_Phase1/Brenvik_Phase1_Data.h"
 #include "toolkit/QelAction.h"
 #include "toolkit/QelActionComposite.h"
 #include "toolkit/QelBeganMenu.h"
@@ -15,47 +16,15 @@ namespace {
 
 using Scene = Brenvik_Phase1;
 
-// The instruments by the number Active_Tool takes while they are in use, which is their place in the table.
+using Brenvik_Phase1_Data::Instrument;
 using Tool = Scene::Tool;
 
-// The flag that says it is in play, what flies, where it flies from and to, and its size in play.
-struct Instrument {
-    bool Scene::*active;
-    QelImage* Scene::*tool;
-    QelImage* Scene::*tip;  // null for those tested by their own position
-    QelBeganMenu* Scene::*menu;
-    void (Scene::*openAnimation)();
-    float homeX, homeY;
-    bool liftsToRefScale;  // else the mean scale
-};
-
-const Instrument kInstruments[] = {
-    {&Scene::MouthPlate_Active, &Scene::MouthPlate_Tool, nullptr, &Scene::MouthPlate_Menu,
-     &Scene::MouthPlate_Open_Animation, 100, 190, false},
-    {&Scene::Shower_Active, &Scene::Shower_Tool, &Scene::Shower_Tip, &Scene::Shower_Menu,
-     &Scene::Shower_Open_Animation, 150, 190, true},
-    {&Scene::Tube_Active, &Scene::Tube_Tool, &Scene::Tube_Tip, &Scene::Tube_Menu, &Scene::Tube_Open_Animation,
-     300, 190, false},
-    {&Scene::Vaccume_Active, &Scene::Vaccume_Tool, &Scene::Vaccume_Tip, &Scene::Vaccume_Menu,
-     &Scene::Vaccume_Open_Animation, 450, 190, false},
-    {&Scene::Tissue_Active, &Scene::Tissue_Tool, nullptr, &Scene::Tissue_Menu, &Scene::Tissue_Open_Animation,
-     625, 165, false},
-    {&Scene::Injection_Active, &Scene::Injection_Tool, &Scene::Injection_Tip, &Scene::Injection_Menu,
-     &Scene::Injection_Open_Animation, 150, 190, false},
-    {&Scene::Cotton_Active, &Scene::Cotton_Tool, &Scene::Cotton_Tip, &Scene::Cotton_Menu,
-     &Scene::Cotton_Open_Animation, 300, 150, false},
-    {&Scene::Plucker_Active, &Scene::Plucker_Tool, &Scene::Plucker_Tip, &Scene::Plucker_Menu,
-     &Scene::Plucker_Open_Animation, 450, 195, true},
-    {&Scene::PluckerCotton_Active, &Scene::PluckerCotton_Tool, &Scene::PluckerCotton_Tip,
-     &Scene::PluckerCotton_Menu, &Scene::PluckerCotton_Open_Animation, 625, 150, false},
-};
-
 const Instrument& instrument(int tool) {
-    return kInstruments[tool];
+    return Brenvik_Phase1_Data::kInstruments[tool];
 }
 
 engine::Vec2 homeOf(const Instrument& instrument) {
-    return ReferenceCanvas::point(instrument.homeX, instrument.homeY);
+    return ReferenceCanvas::point(instrument.home);
 }
 
 template <std::size_t N>
@@ -114,9 +83,11 @@ void playPickSound() {
     QelSound::playEffect("next step button.mp3");
 }
 
-void markActive(Scene& scene, int number) {
-    scene.Active_Tool = number;
-    scene.*instrument(number).active = true;
+// The mouth plate leaves Active_Tool alone.
+void markActive(Scene& scene, int tool) {
+    if (tool != Tool::kMouthPlate)
+        scene.Active_Tool = tool;
+    scene.*instrument(tool).active = true;
 }
 
 void takeOut(Scene& scene, int tool) {
@@ -135,6 +106,20 @@ void lift(Scene& scene, int tool) {
     sprite->applyAction(QelSequence::applySequence(
         QelScaleTo::applyScale(0.15f, mean * 1.3f), QelScaleTo::applyScale(0.15f, mean),
         QelScaleTo::applyScale(0.1f, mean * 1.1f), QelScaleTo::applyScale(0.1f, inPlay.x, inPlay.y)));
+}
+
+// Every instrument is picked in the same steps: the click, its flags, every button off, its menu hidden and
+// its sprite out; then what the instrument does of its own (`ownSteps`, in the order each gives); then the
+// lift to its home. The shared steps touch nothing of one another, so one order serves all.
+template <class OwnSteps>
+void pick(Scene& scene, int tool, OwnSteps ownSteps) {
+    playPickSound();
+    markActive(scene, tool);
+    scene.BTN_DISBLE();
+    (scene.*instrument(tool).closeAnimation)();
+    takeOut(scene, tool);
+    ownSteps();
+    lift(scene, tool);
 }
 
 // The touch hints of the wounds still to treat; a dark mouth shows none.
@@ -159,7 +144,7 @@ void sendBack(Scene& scene, int tool) {
     sprite->stopAllActions();
     sprite->applyAction(
         QelSequence::applySequence(QelMoveTo::applyMove(0.5f, home.x, home.y), QelHide::create()));
-    (scene.*flying.menu)
+    (scene.*flying.button.menu)
         ->applyAction(
             QelSequence::applySequence(QelDelayTime::applyDelayTime(0.5f),
                                        QelCallFunc::create(&scene, engine::method(flying.openAnimation))));
@@ -187,119 +172,82 @@ void popupAfter(Scene& scene, float seconds) {
 }  // namespace
 
 void Brenvik_Phase1::MouthPlateAction(engine::Ref*) {
-    MouthPlate_Active = true;
-    playPickSound();
-    BTN_DISBLE();
-    MouthPlate_Close_Animation();
-    takeOut(*this, Tool::kMouthPlate);
-    if (!MouthPlate_Placed)
-        MouthPlate_Target->applyHidden(false);
-    Hint_Arrow_Park();
-    lift(*this, Tool::kMouthPlate);
+    pick(*this, Tool::kMouthPlate, [this] {
+        if (!MouthPlate_Placed)
+            MouthPlate_Target->applyHidden(false);
+        Hint_Arrow_Park();
+    });
 }
 
 void Brenvik_Phase1::BTN_ShowerAction(engine::Ref*) {
-    playPickSound();
-    markActive(*this, Tool::kShower);
-    BTN_DISBLE();
-    Shower_Close_Animation();
-    takeOut(*this, Tool::kShower);
-    // The mouthwash line may come again only while the dirt is still almost untouched.
-    if (Mouth_Dust->getOpacity() > 225)
-        Mouthwash_Said = false;
-    Shower_Sound = QelSound::playEffect("water clean.mp3", true);
-    lift(*this, Tool::kShower);
-    if (Water_Particle)
-        Water_Particle->setPosition(ReferenceCanvas::point(170, 330));
-    SadExpression();
+    pick(*this, Tool::kShower, [this] {
+        // The mouthwash line may come again only while the dirt is still almost untouched.
+        if (Mouth_Dust->getOpacity() > 225)
+            Mouthwash_Said = false;
+        Shower_Sound = QelSound::playEffect("water clean.mp3", true);
+        if (Water_Particle)
+            Water_Particle->setPosition(ReferenceCanvas::point(170, 330));
+        SadExpression();
+    });
 }
 
 void Brenvik_Phase1::BTN_TubeAction(engine::Ref*) {
-    playPickSound();
-    markActive(*this, Tool::kTube);
-    NormalExpression();
-    BTN_DISBLE();
-    Tube_Close_Animation();
-    takeOut(*this, Tool::kTube);
-    showHints(*this, Tube_Hint, [this](std::size_t i) { return !Tube_Cleaned[i]; });
-    lift(*this, Tool::kTube);
+    pick(*this, Tool::kTube, [this] {
+        NormalExpression();
+        showHints(*this, Tube_Hint, [this](std::size_t i) { return !Tube_Cleaned[i]; });
+    });
 }
 
 void Brenvik_Phase1::BTN_VaccumeAction(engine::Ref*) {
-    playPickSound();
-    markActive(*this, Tool::kVaccume);
-    BTN_DISBLE();
-    Vaccume_Close_Animation();
-    takeOut(*this, Tool::kVaccume);
-    Vaccume_Sound = QelSound::playEffect("water vacuum.mp3", true);
-    lift(*this, Tool::kVaccume);
-    SadExpression();
+    pick(*this, Tool::kVaccume, [this] {
+        Vaccume_Sound = QelSound::playEffect("water vacuum.mp3", true);
+        SadExpression();
+    });
 }
 
 void Brenvik_Phase1::BTN_TissueAction(engine::Ref*) {
-    markActive(*this, Tool::kTissue);
-    BTN_DISBLE();
-    playPickSound();
-    Tissue_Close_Animation();
-    takeOut(*this, Tool::kTissue);
-    lift(*this, Tool::kTissue);
+    pick(*this, Tool::kTissue, [] {});
 }
 
 void Brenvik_Phase1::BTN_InjectionAction(engine::Ref*) {
-    playPickSound();
-    markActive(*this, Tool::kInjection);
-    BTN_DISBLE();
-    Injection_Close_Animation();
-    takeOut(*this, Tool::kInjection);
-    Injection_Sound_On = false;
-    Injecting = false;
-    Injection_Index = -1;
-    for (QelImage* part : {Injection_Part1, Injection_Part2, Injection_Part3, Injection_Part0})
-        part->applyHidden(false);
-    showHints(*this, Injection_Hint, [this](std::size_t i) { return Injection_Injury[i]->fetchScale() > 0; });
-    lift(*this, Tool::kInjection);
+    pick(*this, Tool::kInjection, [this] {
+        Injection_Sound_On = false;
+        Injecting = false;
+        Injection_Index = -1;
+        for (QelImage* part : {Injection_Part1, Injection_Part2, Injection_Part3, Injection_Part0})
+            part->applyHidden(false);
+        showHints(*this, Injection_Hint,
+                  [this](std::size_t i) { return Injection_Injury[i]->fetchScale() > 0; });
+    });
 }
 
 void Brenvik_Phase1::BTN_CottonAction(engine::Ref*) {
-    markActive(*this, Tool::kCotton);
-    playPickSound();
-    NormalExpression();
-    BTN_DISBLE();
-    Cotton_Close_Animation();
-    NormalExpression();
-    takeOut(*this, Tool::kCotton);
-    Cotton_Sound_On = false;
-    showHints(*this, Cotton_Hint, [this](std::size_t i) {
-        return Cotton_Injury[i]->fetchScaleX() > 0 && Cotton_Injury[i]->fetchScaleY() > 0;
+    pick(*this, Tool::kCotton, [this] {
+        NormalExpression();
+        Cotton_Sound_On = false;
+        showHints(*this, Cotton_Hint, [this](std::size_t i) {
+            return Cotton_Injury[i]->fetchScaleX() > 0 && Cotton_Injury[i]->fetchScaleY() > 0;
+        });
     });
-    lift(*this, Tool::kCotton);
 }
 
 void Brenvik_Phase1::BTN_PluckerAction(engine::Ref*) {
-    playPickSound();
-    markActive(*this, Tool::kPlucker);
-    BTN_DISBLE();
-    Plucker_Close_Animation();
-    NormalExpression();
-    takeOut(*this, Tool::kPlucker);
-    Fork_Held = false;
-    Plucker_Tool2->stopAllActions();
-    Plucker_Tool2->applyHidden(true);
-    Plucker_Tool->imageChange("Move_Plucker2.png");
-    showHints(*this, Plucker_Hint, [this](std::size_t i) { return Fork_Skin[i]->fetchScale() > 0; });
-    lift(*this, Tool::kPlucker);
+    pick(*this, Tool::kPlucker, [this] {
+        NormalExpression();
+        Fork_Held = false;
+        Plucker_Tool2->stopAllActions();
+        Plucker_Tool2->applyHidden(true);
+        Plucker_Tool->imageChange("Move_Plucker2.png");
+        showHints(*this, Plucker_Hint, [this](std::size_t i) { return Fork_Skin[i]->fetchScale() > 0; });
+    });
 }
 
 void Brenvik_Phase1::BTN_PluckerCottonAction(engine::Ref*) {
-    markActive(*this, Tool::kPluckerCotton);
-    playPickSound();
-    BTN_DISBLE();
-    PluckerCotton_Close_Animation();
-    takeOut(*this, Tool::kPluckerCotton);
-    PluckerCotton_Sound_On = false;
-    showHints(*this, PluckerCotton_Hint,
-              [this](std::size_t i) { return PluckerCotton_Injury[i]->getOpacity() != 0; });
-    lift(*this, Tool::kPluckerCotton);
+    pick(*this, Tool::kPluckerCotton, [this] {
+        PluckerCotton_Sound_On = false;
+        showHints(*this, PluckerCotton_Hint,
+                  [this](std::size_t i) { return PluckerCotton_Injury[i]->getOpacity() != 0; });
+    });
 }
 
 void Brenvik_Phase1::MouthPlate_Close_Animation() {
