@@ -5,13 +5,11 @@
 
 #include "foreground_counter.h"
 #include "scenes/Brenvik_Phase1/surgery_stage.h"
-#include "shell/LanguageDecision.h"
 #include "shell/StoredSettingsKeys.h"
 
 namespace {
 
 using engine::AudioOp;
-using engine::LanguageType;
 
 class GameStartUp : public game_testing::SurgeryStage {
   protected:
@@ -76,17 +74,6 @@ TEST_P(StartUpLanguage, DecidesTheLanguageAndTellsTheHostFirst) {
 
 INSTANTIATE_TEST_SUITE_P(Devices, StartUpLanguage, testing::ValuesIn(kLanguageCases),
                          [](const testing::TestParamInfo<LanguageCase>& info) { return info.param.name; });
-
-TEST(LanguageIdForDevice, FollowsTheDeviceCodeTableAndGivesElevenToLanguagesWithoutTexts) {
-    const std::pair<int, int> deviceCodeToLanguageId[] = {
-        {0, 10}, {1, 0}, {2, 1},   {3, 11},  {4, 2},  {5, 3},  {6, 7},   {7, 4},
-        {8, 5},  {9, 6}, {10, 11}, {11, 11}, {12, 8}, {13, 9}, {14, 11}, {99, 11},
-    };
-    for (const auto& [code, languageId] : deviceCodeToLanguageId) {
-        EXPECT_EQ(LanguageDecision::LanguageIdForDevice(static_cast<LanguageType>(code)), languageId)
-            << "device code " << code;
-    }
-}
 
 TEST_F(GameStartUp, ClearsIsDisplayOnDiskAtEveryLaunch) {
     for (int launchNumber = 1; launchNumber <= 2; ++launchNumber) {

@@ -7,6 +7,7 @@
 #include "scenes/Brenvik_Phase1/Brenvik_Phase1.h"
 #include "scenes/Brenvik_Phase1/Brenvik_Phase1_Data.h"
 #include "shell/DeviceLanguage.h"
+#include "strings/SurgeryTexts.h"
 #include "toolkit/QelAction.h"
 #include "toolkit/QelActionComposite.h"
 #include "toolkit/QelBeganMenu.h"
@@ -21,31 +22,6 @@ using ReferenceCanvas::mean;
 using ReferenceCanvas::ref;
 
 namespace {
-
-struct TorchWords {
-    engine::LanguageType language;
-    const char* on;
-    const char* off;
-};
-
-constexpr TorchWords kEnglishTorchWords = {engine::LanguageType::English, "ON", "OFF"};
-
-// Languages missing here use the English words.
-constexpr TorchWords kTorchWords[] = {
-    {engine::LanguageType::Chinese, "上", "关闭"}, {engine::LanguageType::French, "sur", "de"},
-    {engine::LanguageType::German, "auf", "ab"},   {engine::LanguageType::Spanish, "EN", "OFF"},
-    {engine::LanguageType::Dutch, "op", "af"},     {engine::LanguageType::Russian, "на", "от"},
-    {engine::LanguageType::Korean, "에", "오프"},  {engine::LanguageType::Japanese, "オン", "オフ"},
-    {engine::LanguageType::Arabic, "على", "من"},   {engine::LanguageType::Hindi, "पर", "बंद"},
-};
-
-TorchWords torchWordsFor(engine::LanguageType language) {
-    for (const TorchWords& words : kTorchWords) {
-        if (words.language == language)
-            return words;
-    }
-    return kEnglishTorchWords;
-}
 
 using Scene = Brenvik_Phase1;
 
@@ -130,9 +106,9 @@ void popAndFade(engine::Label* label) {
 }  // namespace
 
 void Brenvik_Phase1::Injury_Create() {
-    const TorchWords words = torchWordsFor(deviceLanguage());
-    Torch_On_Text = words.on;
-    Torch_Off_Text = words.off;
+    const int language = deviceLanguageId();
+    Torch_On_Text = SurgeryTexts::kTorchOn[language];
+    Torch_Off_Text = SurgeryTexts::kTorchOff[language];
 
     Injury_Create_Torch();
     Injury_Create_Wounds();

@@ -3,6 +3,7 @@
 #include "layout/ReferenceCanvas.h"
 #include "scenes/Brenvik_Phase1/Brenvik_Phase1.h"
 #include "shell/DeviceLanguage.h"
+#include "strings/SurgeryTexts.h"
 #include "toolkit/QelAction.h"
 #include "toolkit/QelActionComposite.h"
 #include "toolkit/QelButton.h"
@@ -19,38 +20,6 @@ namespace {
 constexpr int kPopupZOrder = 1000;
 constexpr float kSpinSeconds = 0.5f;
 constexpr float kSpinDegrees = -720;
-
-// The words of the popup's button, and the sizes of the reddish copy behind and the white text in front.
-struct NextViewWords {
-    engine::LanguageType language;
-    const char* text;
-    float backSize;
-    float frontSize;
-};
-
-constexpr NextViewWords kEnglishNextViewWords = {engine::LanguageType::English, "Next Step", 65, 61};
-
-// Languages missing here use the English words and sizes.
-constexpr NextViewWords kNextViewWords[] = {
-    {engine::LanguageType::Chinese, "下一步", 65, 61},
-    {engine::LanguageType::French, "Étape suivante", 40, 39},
-    {engine::LanguageType::German, "Nächster Schritt", 40, 39},
-    {engine::LanguageType::Spanish, "Siguiente Paso", 42, 40},
-    {engine::LanguageType::Dutch, "Volgende stap", 40, 39},
-    {engine::LanguageType::Russian, "Следующая Шаг", 40, 39},
-    {engine::LanguageType::Korean, "다음 단계", 58, 55},
-    {engine::LanguageType::Japanese, "次の ステップ", 50, 48},
-    {engine::LanguageType::Arabic, "الخطوة القادمة", 65, 61},
-    {engine::LanguageType::Hindi, "अगला चरण", 65, 61},
-};
-
-NextViewWords nextViewWordsFor(engine::LanguageType language) {
-    for (const NextViewWords& words : kNextViewWords) {
-        if (words.language == language)
-            return words;
-    }
-    return kEnglishNextViewWords;
-}
 
 // The labels are made at one size and then given their own.
 engine::Label* addLabel(engine::Node* panel, const std::string& text, float fontSize) {
@@ -79,7 +48,7 @@ void squash(QelButtonImage* item) {
 }  // namespace
 
 void Brenvik_Phase1::NextViewPanel_Create() {
-    const NextViewWords words = nextViewWordsFor(deviceLanguage());
+    const SurgeryTexts::DoubledWords& words = SurgeryTexts::kNextStep[deviceLanguageId()];
     NextView_Text = words.text;
     NextView_Blocker_Create();
     NextView_Panel_Create();
