@@ -306,11 +306,16 @@ void Brenvik_Phase1::Tissue_Block() {
     HappyExpression();
 }
 
-// The second page's instruments.
+// The second page's instruments are not written yet: picked, they follow no finger and treat nothing.
+
+// To be filled by the syringe's two stages: set on a swelling, then its plunger pressed down.
 void Brenvik_Phase1::Injection_Block() {}
 
+// To be filled by the cotton's rubbing of the red spots.
 void Brenvik_Phase1::Cotton_Block() {}
 
+// To be filled by the plucker's two stages: a fork gripped, then carried to the plate.
 void Brenvik_Phase1::Plucker_Block() {}
 
+// To be filled by the plucker with cotton's wiping of the stains.
 void Brenvik_Phase1::PluckerCotton_Block() {}
