@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "engine/app/director.h"
 #include "engine/base/array.h"
 #include "engine/base/ref.h"
-#include "engine/input/touch_dispatcher.h"
 #include "engine/scene/node.h"
 #include "engine/ui/menu.h"
 #include "engine/ui/menu_item.h"
@@ -31,7 +31,7 @@ class QelButtonAccessors : public QelNodeAccessors<engine::Menu, Reach> {
     void applyTouchEnabled(bool enabled) { this->qelNode().setTouchEnabled(enabled); }
     // Whether the touch dispatcher has the menu now, not merely whether its switch is on.
     bool fetchTouchEnable() const {
-        return engine::TouchDispatcher::shared().hasTargetedDelegate(&this->qelNode());
+        return engine::Director::shared().getTouchDispatcher().hasTargetedDelegate(&this->qelNode());
     }
 };
 

@@ -6,7 +6,6 @@
 #include "engine/action/move.h"
 #include "engine/app/director.h"
 #include "engine/base/log.h"
-#include "engine/input/touch_dispatcher.h"
 #include "engine/ui/image_menu_item.h"
 #include "toolkit/QelArray.h"
 
@@ -155,7 +154,7 @@ void QelScroll::offScrolling(bool off) {
 // --- Touches ----------------------------------------------------------------------------------------------
 
 void QelScroll::registerWithTouchDispatcher() {
-    engine::TouchDispatcher::shared().addTargetedDelegate(this, kTouchPriority, false);
+    engine::Director::shared().getTouchDispatcher().addTargetedDelegate(this, kTouchPriority, false);
 }
 
 bool QelScroll::withinBand(engine::Vec2 location, float reach) const {

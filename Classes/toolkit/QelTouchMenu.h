@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "engine/input/touch_dispatcher.h"
+#include "engine/app/director.h"
 #include "engine/scene/node.h"
 #include "engine/ui/menu_item.h"
 #include "toolkit/QelArgumentList.h"
@@ -42,6 +42,6 @@ class QelTouchMenu : public Touching {
     }
 
     void registerWithTouchDispatcher() override {
-        engine::TouchDispatcher::shared().addTargetedDelegate(this, kTouchPriority, false);
+        engine::Director::shared().getTouchDispatcher().addTargetedDelegate(this, kTouchPriority, false);
     }
 };

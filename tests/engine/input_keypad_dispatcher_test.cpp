@@ -146,11 +146,11 @@ TEST_F(BackKey, LayersOutsideTheRunningSceneDoNotHearIt) {
     RefPtr<Scene> aside = Scene::create();
     KeyProbe* elsewhere = add(aside.get(), "elsewhere");
     aside->onEnter();
-    ASSERT_TRUE(engine::KeypadDispatcher::shared().hasDelegate(elsewhere));
+    ASSERT_TRUE(engine::Director::shared().getKeypadDispatcher().hasDelegate(elsewhere));
 
     keys_.backKey();
     EXPECT_EQ(journal_, (Journal{"running"}));
-    EXPECT_FALSE(engine::KeypadDispatcher::shared().hasDelegate(loose.get()));
+    EXPECT_FALSE(engine::Director::shared().getKeypadDispatcher().hasDelegate(loose.get()));
     aside->onExit();
 }
 

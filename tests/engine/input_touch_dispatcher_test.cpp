@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/director.h"
 #include "engine/input/touch.h"
 #include "engine/input/touch_dispatcher.h"
 #include "engine/scene/layer.h"
@@ -14,9 +15,9 @@
 
 namespace {
 
+using engine::Director;
 using engine::RefPtr;
 using engine::Touch;
-using engine::TouchDispatcher;
 using engine::TouchList;
 using engine::Vec2;
 using Journal = std::vector<std::string>;
@@ -50,7 +51,7 @@ struct TargetedProbe : engine::Layer {
             *destroyed = true;
     }
     void registerWithTouchDispatcher() override {
-        TouchDispatcher::shared().addTargetedDelegate(this, priority, swallows);
+        Director::shared().getTouchDispatcher().addTargetedDelegate(this, priority, swallows);
     }
     bool onTouchBegan(Touch* touch) override {
         journal->push_back(withId(name + " began", touch));
@@ -96,7 +97,9 @@ class TouchDispatch : public testing::Test {
   protected:
     void SetUp() override { headless_.show(scene_.get()); }
     // The touches this test has down; other tests may have left some behind in the shared dispatcher.
-    std::size_t touchesDown() const { return TouchDispatcher::shared().touchCount() - touchesBefore_; }
+    std::size_t touchesDown() const {
+        return Director::shared().getTouchDispatcher().touchCount() - touchesBefore_;
+    }
 
     TargetedProbe* addTargeted(std::string name, int priority, bool swallows) {
         TargetedProbe* probe = TargetedProbe::create(std::move(name), priority, swallows, journal_);
@@ -113,7 +116,7 @@ class TouchDispatch : public testing::Test {
     testing_support::TouchDriver finger_{headless_};
     RefPtr<engine::Scene> scene_ = engine::Scene::create();
     Journal journal_;
-    const std::size_t touchesBefore_ = TouchDispatcher::shared().touchCount();
+    const std::size_t touchesBefore_ = Director::shared().getTouchDispatcher().touchCount();
 };
 
 struct HandlerSpec {
@@ -215,7 +218,7 @@ TEST_F(TouchDispatch, HandlersRemovedDuringADispatchAreNotCalledAgainAndLiveUnti
     finger_.press(kPoint);
     EXPECT_EQ(journal_, Journal{"A began"});
     EXPECT_TRUE(laterGone);
-    EXPECT_FALSE(TouchDispatcher::shared().hasStandardDelegate(layer));
+    EXPECT_FALSE(Director::shared().getTouchDispatcher().hasStandardDelegate(layer));
     finger_.release(kPoint);
 }
 
@@ -259,7 +262,7 @@ TEST_F(TouchDispatch, NoTouchReachesAnyoneWhileATransitionRuns) {
 
 TEST_F(TouchDispatch, ALayerIsRegisteredOnlyWhileInTheRunningSceneAndTouchEnabled) {
     RefPtr<StandardProbe> layer = StandardProbe::create("S", journal_);
-    auto& dispatcher = TouchDispatcher::shared();
+    auto& dispatcher = Director::shared().getTouchDispatcher();
     EXPECT_FALSE(dispatcher.hasStandardDelegate(layer.get()));
 
     scene_->addChild(layer.get());

@@ -232,7 +232,7 @@ TEST_F(MenuTouches, AnItemMayRemoveItsMenuFromInsideItsMethod) {
     finger_.tap(kCentre);
     EXPECT_EQ(remover.presses, 1);
     EXPECT_TRUE(itemGone);
-    EXPECT_FALSE(engine::TouchDispatcher::shared().hasTargetedDelegate(item));
+    EXPECT_FALSE(engine::Director::shared().getTouchDispatcher().hasTargetedDelegate(item));
 }
 
 // A pop-up over a screen with a button of its own: a full-window background menu, then a close menu, both

@@ -191,7 +191,7 @@ class QelBeganMenuInvalidState : public QelBeganMenuTest,
 TEST_P(QelBeganMenuInvalidState, IsReportedAndTheHandlerCarriesOn) {
     testing_support::CapturedLog log;
     const int assertionsBefore = engine::assertionCount();
-    const engine::RefPtr<engine::Touch> touch = engine::Touch::create(0, {0, 0});
+    const engine::RefPtr<engine::Touch> touch = engine::Touch::create(0, {0, 0}, engine::Director::shared());
 
     (menu_->*GetParam().handler)(touch.get());
 

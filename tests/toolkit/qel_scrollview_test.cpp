@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "captured_log.h"
+#include "engine/app/director.h"
 #include "engine/base/array.h"
-#include "engine/input/touch_dispatcher.h"
 #include "menu_stage.h"
 #include "toolkit/QelButtonImage.h"
 #include "toolkit/QelScrollview.h"
@@ -67,7 +67,7 @@ TEST_F(ScrollStage, ARowStartsAtItsFirstPositionWithTheButtonsAGapApart) {
     EXPECT_FLOAT_EQ(stripX(scroll), kHalfLength);
     EXPECT_FLOAT_EQ(scroll->menu()->getPositionY(), kRowY);
     EXPECT_NEAR(buttonAt(scroll, 1).x - buttonAt(scroll, 0).x, 110, 1e-3);
-    EXPECT_TRUE(engine::TouchDispatcher::shared().hasTargetedDelegate(scroll));
+    EXPECT_TRUE(engine::Director::shared().getTouchDispatcher().hasTargetedDelegate(scroll));
 }
 
 TEST_F(ScrollStage, DraggedPastTheLastPositionItStopsThereOnRelease) {

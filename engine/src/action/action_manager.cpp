@@ -129,14 +129,9 @@ ActionManager::ActionManager() : impl_(std::make_unique<Impl>()) {}
 ActionManager::~ActionManager() = default;
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
-    if (!action || !target) {
-        ENGINE_ASSERT(false, "ActionManager::addAction needs an action and a target");
-        return;
-    }
-    if (action->isRunning()) {
-        ENGINE_ASSERT(false, "ActionManager::addAction: the action is already running; run a clone of it");
-        return;
-    }
+    ENGINE_CHECK_OR_RETURN(action && target, , "ActionManager::addAction needs an action and a target");
+    ENGINE_CHECK_OR_RETURN(!action->isRunning(), ,
+                           "ActionManager::addAction: the action is already running; run a clone of it");
     TargetEntry& entry = impl_->entryFor(target, paused);
     entry.slots.push_back(Slot{action, impl_->updatesStarted + 1});
     action->startWithTarget(target);
@@ -224,10 +219,7 @@ bool ActionManager::isTargetPaused(const Node* target) const {
 }
 
 void ActionManager::update(float elapsedSeconds) {
-    if (impl_->updating) {
-        ENGINE_ASSERT(false, "ActionManager::update called from inside an action");
-        return;
-    }
+    ENGINE_CHECK_OR_RETURN(!impl_->updating, , "ActionManager::update called from inside an action");
     impl_->updating = true;
     const std::uint64_t updateNumber = ++impl_->updatesStarted;
     for (std::size_t e = 0; e < impl_->entries.size(); ++e)

@@ -80,10 +80,8 @@ void Director::setDesignResolutionSize(Size points, ResolutionPolicy) {
 // -------------------------------------------------------------------------------------------------
 
 void Director::runWithScene(Scene* scene) {
-    ENGINE_ASSERT(scene, "runWithScene needs a scene");
-    ENGINE_ASSERT(!runningScene_, "runWithScene while a scene runs; use replaceScene");
-    if (!scene || runningScene_)
-        return;
+    ENGINE_CHECK_OR_RETURN(scene, , "runWithScene needs a scene");
+    ENGINE_CHECK_OR_RETURN(!runningScene_, , "runWithScene while a scene runs; use replaceScene");
     sceneListeners_.notify({SceneOp::Run, scene});
     stackScene(scene);
     setNextScene();
@@ -91,9 +89,7 @@ void Director::runWithScene(Scene* scene) {
 }
 
 void Director::replaceScene(Scene* scene) {
-    ENGINE_ASSERT(scene, "replaceScene needs a scene");
-    if (!scene)
-        return;
+    ENGINE_CHECK_OR_RETURN(scene, , "replaceScene needs a scene");
     if (scenes_.empty()) {
         runWithScene(scene);
         return;
@@ -109,9 +105,7 @@ void Director::swapRunningScene(Scene* scene) {
 }
 
 void Director::pushScene(Scene* scene) {
-    ENGINE_ASSERT(scene, "pushScene needs a scene");
-    if (!scene)
-        return;
+    ENGINE_CHECK_OR_RETURN(scene, , "pushScene needs a scene");
     sceneListeners_.notify({SceneOp::Push, scene});
     stackScene(scene);
 }
@@ -239,7 +233,33 @@ void Director::handleViewEvent(const ViewEvent& event) {
         fit_ = ViewFit::fillAndCrop(designSize_, event.frameSize);
     if (event.type == ViewEvent::Type::Quit)
         end();
+    dispatchInput(event);
     viewListeners_.notify(event);
+}
+
+void Director::dispatchInput(const ViewEvent& event) {
+    switch (event.type) {
+        case ViewEvent::Type::TouchBegan:
+            touchDispatcher_.touchBegan(event.touchId, event.location);
+            return;
+        case ViewEvent::Type::TouchMoved:
+            touchDispatcher_.touchMoved(event.touchId, event.location);
+            return;
+        case ViewEvent::Type::TouchEnded:
+            touchDispatcher_.touchEnded(event.touchId, event.location);
+            return;
+        case ViewEvent::Type::TouchCancelled:
+            touchDispatcher_.touchCancelled(event.touchId, event.location);
+            return;
+        case ViewEvent::Type::KeyBack:
+            keypadDispatcher_.dispatchBack();
+            return;
+        case ViewEvent::Type::KeyMenu:
+            keypadDispatcher_.dispatchMenu();
+            return;
+        default:
+            return;
+    }
 }
 
 void Director::drawScene() {

@@ -8,12 +8,14 @@ namespace engine {
 
 Ref::~Ref() = default;
 
-void Ref::retain() { ++references_; }
+void Ref::retain() {
+    ++references_;
+}
 
 void Ref::release() {
-    ENGINE_ASSERT(references_ > 0, "release of an object without references");
-    if (references_ == 0) return;
-    if (--references_ == 0) delete this;
+    ENGINE_CHECK_OR_RETURN(references_ > 0, , "release of an object without references");
+    if (--references_ == 0)
+        delete this;
 }
 
 Ref* Ref::autorelease() {
@@ -26,12 +28,15 @@ AutoreleasePool& AutoreleasePool::shared() {
     return pool;
 }
 
-void AutoreleasePool::add(Ref* object) { objects_.push_back(object); }
+void AutoreleasePool::add(Ref* object) {
+    objects_.push_back(object);
+}
 
 void AutoreleasePool::drain() {
     std::vector<Ref*> draining;
     draining.swap(objects_);
-    for (Ref* object : draining) object->release();
+    for (Ref* object : draining)
+        object->release();
 }
 
 bool AutoreleasePool::contains(const Ref* object) const {

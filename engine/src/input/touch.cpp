@@ -1,28 +1,26 @@
 #include "engine/input/touch.h"
 
-#include "engine/app/director.h"
-
 namespace engine {
 
-Touch* Touch::create(int id, Vec2 viewLocation) {
-    auto* touch = new Touch(id, viewLocation);
+Touch* Touch::create(int id, Vec2 viewLocation, const InputContext& view) {
+    auto* touch = new Touch(id, viewLocation, view);
     touch->autorelease();
     return touch;
 }
 
-Touch::Touch(int id, Vec2 viewLocation)
-    : id_(id), location_(viewLocation), previous_(viewLocation), start_(viewLocation) {}
+Touch::Touch(int id, Vec2 viewLocation, const InputContext& view)
+    : view_(view), id_(id), location_(viewLocation), previous_(viewLocation), start_(viewLocation) {}
 
 Vec2 Touch::getLocation() const {
-    return Director::shared().convertToGL(location_);
+    return view_.convertToGL(location_);
 }
 
 Vec2 Touch::getPreviousLocation() const {
-    return Director::shared().convertToGL(previous_);
+    return view_.convertToGL(previous_);
 }
 
 Vec2 Touch::getStartLocation() const {
-    return Director::shared().convertToGL(start_);
+    return view_.convertToGL(start_);
 }
 
 void Touch::moveTo(Vec2 viewLocation) {

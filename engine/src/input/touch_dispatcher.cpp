@@ -2,18 +2,17 @@
 
 #include <algorithm>
 
-#include "engine/app/director.h"
 #include "engine/base/log.h"
 
 namespace engine {
 namespace {
 
 // Handlers are engine objects; the dispatcher keeps them alive through their Ref.
+constexpr const char* kNotAnEngineObject = "a touch handler must be an engine object";
+
 template <class Delegate>
 Ref* ownerOf(Delegate* delegate) {
-    Ref* owner = delegate ? dynamic_cast<Ref*>(delegate) : nullptr;
-    ENGINE_ASSERT(owner, "a touch handler must be an engine object");
-    return owner;
+    return delegate ? dynamic_cast<Ref*>(delegate) : nullptr;
 }
 
 // Before the first handler of the same or a higher priority value: the newest of equal priority first.
@@ -72,37 +71,28 @@ bool TouchDispatcher::TargetedHandler::claims(const Touch* touch) const {
     return std::find(claimed.begin(), claimed.end(), touch) != claimed.end();
 }
 
-TouchDispatcher& TouchDispatcher::shared() {
-    // Never destroyed, like the director whose events it hears.
-    static TouchDispatcher* dispatcher = new TouchDispatcher();
-    return *dispatcher;
-}
-
-TouchDispatcher::TouchDispatcher() {
-    Director::shared().addViewEventListener([this](const ViewEvent& event) { handleViewEvent(event); });
-}
-
 // --- Registration -------------------------------------------------------------------------------------
 
 void TouchDispatcher::addTargetedDelegate(TargetedTouchDelegate* delegate, int priority,
                                           bool swallowsTouches) {
-    if (Ref* owner = ownerOf(delegate))
-        addHandler(targeted_, TargetedHandler{owner, delegate, priority, swallowsTouches, true, {}});
+    Ref* owner = ownerOf(delegate);
+    ENGINE_CHECK_OR_RETURN(owner, , "%s", kNotAnEngineObject);
+    addHandler(targeted_, TargetedHandler{owner, delegate, priority, swallowsTouches, true, {}});
 }
 
 void TouchDispatcher::addStandardDelegate(StandardTouchDelegate* delegate, int priority) {
-    if (Ref* owner = ownerOf(delegate))
-        addHandler(standard_, StandardHandler{owner, delegate, priority, true});
+    Ref* owner = ownerOf(delegate);
+    ENGINE_CHECK_OR_RETURN(owner, , "%s", kNotAnEngineObject);
+    addHandler(standard_, StandardHandler{owner, delegate, priority, true});
 }
 
 // The handler holds its owner from now on, even while it waits for a dispatch to end.
 template <class Handler>
 void TouchDispatcher::addHandler(std::vector<Handler>& handlers, Handler handler) {
     change([&handlers, handler = std::move(handler)] {
-        const bool known = registers(handlers, handler.owner.get());
-        ENGINE_ASSERT(!known, "this touch handler is already registered");
-        if (!known)
-            insertByPriority(handlers, handler);
+        ENGINE_CHECK_OR_RETURN(!registers(handlers, handler.owner.get()), ,
+                               "this touch handler is already registered");
+        insertByPriority(handlers, handler);
     });
 }
 
@@ -145,33 +135,26 @@ void TouchDispatcher::erase(const Ref* owner) {
 
 // --- Dispatch -----------------------------------------------------------------------------------------
 
-void TouchDispatcher::handleViewEvent(const ViewEvent& event) {
-    switch (event.type) {
-        case ViewEvent::Type::TouchBegan:
-            begin(event.touchId, event.location);
-            return;
-        case ViewEvent::Type::TouchMoved:
-            follow(event.touchId, event.location, kMoved);
-            return;
-        case ViewEvent::Type::TouchEnded:
-            follow(event.touchId, event.location, kEnded);
-            return;
-        case ViewEvent::Type::TouchCancelled:
-            follow(event.touchId, event.location, kCancelled);
-            return;
-        default:
-            return;
-    }
+void TouchDispatcher::touchMoved(int id, Vec2 viewLocation) {
+    follow(id, viewLocation, kMoved);
 }
 
-void TouchDispatcher::begin(int id, Vec2 viewLocation) {
+void TouchDispatcher::touchEnded(int id, Vec2 viewLocation) {
+    follow(id, viewLocation, kEnded);
+}
+
+void TouchDispatcher::touchCancelled(int id, Vec2 viewLocation) {
+    follow(id, viewLocation, kCancelled);
+}
+
+void TouchDispatcher::touchBegan(int id, Vec2 viewLocation) {
     if (touches_.count(id)) {
         log("Touch %d began again before it ended; the earlier one is cancelled", id);
         follow(id, touches_[id].touch->getLocationInView(), kCancelled);
     }
-    if (Director::shared().isInTransition())
+    if (context_.isInTransition())
         return;
-    RefPtr<Touch> touch = Touch::create(id, viewLocation);
+    RefPtr<Touch> touch = Touch::create(id, viewLocation, context_);
     touches_[id] = ActiveTouch{touch, false};
     DispatchScope scope(*this);
     const bool swallowed = offerToTargetedHandlers(touch.get());
@@ -187,7 +170,7 @@ void TouchDispatcher::follow(int id, Vec2 viewLocation, const Phase& phase) {
     // A copy, which keeps the touch alive after it has left the map.
     const ActiveTouch active = found->second;
     active.touch->moveTo(viewLocation);
-    if (!Director::shared().isInTransition()) {
+    if (!context_.isInTransition()) {
         DispatchScope scope(*this);
         tellClaimers(active.touch.get(), phase.claimers);
         if (!active.swallowed)

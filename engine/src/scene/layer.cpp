@@ -39,20 +39,20 @@ void Layer::listenForTouches(bool listen) {
     if (listen) {
         registerWithTouchDispatcher();
     } else {
-        TouchDispatcher::shared().removeDelegate(this);
+        Director::shared().getTouchDispatcher().removeDelegate(this);
     }
 }
 
 void Layer::listenForKeys(bool listen) {
     if (listen) {
-        KeypadDispatcher::shared().addDelegate(this);
+        Director::shared().getKeypadDispatcher().addDelegate(this);
     } else {
-        KeypadDispatcher::shared().removeDelegate(this);
+        Director::shared().getKeypadDispatcher().removeDelegate(this);
     }
 }
 
 void Layer::registerWithTouchDispatcher() {
-    TouchDispatcher::shared().addStandardDelegate(this, 0);
+    Director::shared().getTouchDispatcher().addStandardDelegate(this, 0);
 }
 
 bool Layer::onTouchBegan(Touch*) {

@@ -191,13 +191,9 @@ void Node::addChild(Node* child, int zOrder) {
 }
 
 void Node::addChild(Node* child, int zOrder, int tag) {
-    ENGINE_ASSERT(child, "addChild of a null node");
-    if (!child)
-        return;
-    ENGINE_ASSERT(!child->parent_, "addChild of a node that already has a parent");
-    ENGINE_ASSERT(child != this, "addChild of a node to itself");
-    if (child->parent_ || child == this)
-        return;
+    ENGINE_CHECK_OR_RETURN(child, , "addChild of a null node");
+    ENGINE_CHECK_OR_RETURN(!child->parent_, , "addChild of a node that already has a parent");
+    ENGINE_CHECK_OR_RETURN(child != this, , "addChild of a node to itself");
     child->retain();
     child->parent_ = this;
     child->tag_ = tag;
@@ -236,9 +232,8 @@ void Node::removeChild(Node* child, bool cleanup) {
 
 void Node::removeChildByTag(int tag, bool cleanup) {
     Node* child = getChildByTag(tag);
-    ENGINE_ASSERT(child, "removeChildByTag: no child with tag %d", tag);
-    if (child)
-        removeChild(child, cleanup);
+    ENGINE_CHECK_OR_RETURN(child, , "removeChildByTag: no child with tag %d", tag);
+    removeChild(child, cleanup);
 }
 
 void Node::removeAllChildren(bool cleanup) {
@@ -325,9 +320,7 @@ void Node::cleanup() {
 // --- Actions ----------------------------------------------------------------------------------------------
 
 Action* Node::runAction(Action* action) {
-    ENGINE_ASSERT(action, "runAction of a null action");
-    if (!action)
-        return nullptr;
+    ENGINE_CHECK_OR_RETURN(action, nullptr, "runAction of a null action");
     ActionManager::shared().addAction(action, this, !running_);
     return action;
 }

@@ -8,8 +8,8 @@
 namespace engine {
 
 bool TransitionScene::initWithDuration(float seconds, Scene* incoming) {
-    ENGINE_ASSERT(incoming, "a transition needs an incoming scene");
-    if (!incoming || !Scene::init())
+    ENGINE_CHECK_OR_RETURN(incoming, false, "a transition needs an incoming scene");
+    if (!Scene::init())
         return false;
     duration_ = std::max(seconds, 0.0f);
     inScene_ = incoming;

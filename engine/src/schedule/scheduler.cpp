@@ -35,9 +35,7 @@ Scheduler::~Scheduler() = default;
 
 void Scheduler::schedule(TickMethod method, Ref* target, float interval, unsigned repeat, float delay,
                          bool paused) {
-    ENGINE_ASSERT(method && target, "schedule needs a method and a target");
-    if (!method || !target)
-        return;
+    ENGINE_CHECK_OR_RETURN(method && target, , "schedule needs a method and a target");
     interval = std::max(interval, 0.0f);
     if (Timer* existing = findTimer(method, target)) {
         existing->interval = interval;

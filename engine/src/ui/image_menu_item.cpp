@@ -40,8 +40,8 @@ ImageMenuItem* ImageMenuItem::createWithImages(Node* normal, Node* selected, Nod
 
 bool ImageMenuItem::initWithImages(Node* normal, Node* selected, Node* disabled, Ref* target,
                                    SenderMethod method) {
-    ENGINE_ASSERT(normal, "an image menu item needs a normal image");
-    if (!normal || !initWithTarget(target, method))
+    ENGINE_CHECK_OR_RETURN(normal, false, "an image menu item needs a normal image");
+    if (!initWithTarget(target, method))
         return false;
     setNormalImage(normal);
     setSelectedImage(selected);
@@ -50,9 +50,7 @@ bool ImageMenuItem::initWithImages(Node* normal, Node* selected, Node* disabled,
 }
 
 void ImageMenuItem::setNormalImage(Node* image) {
-    ENGINE_ASSERT(image, "an image menu item needs a normal image");
-    if (!image)
-        return;
+    ENGINE_CHECK_OR_RETURN(image, , "an image menu item needs a normal image");
     replaceImage(normal_, image);
     setContentSize(image->getContentSize());
 }

@@ -62,12 +62,12 @@ void Menu::setSwallowsTouches(bool swallows) {
 void Menu::registerAgain() {
     if (!isRunning() || !isTouchEnabled())
         return;
-    TouchDispatcher::shared().removeDelegate(this);
+    Director::shared().getTouchDispatcher().removeDelegate(this);
     registerWithTouchDispatcher();
 }
 
 void Menu::registerWithTouchDispatcher() {
-    TouchDispatcher::shared().addTargetedDelegate(this, touchPriority_, swallowsTouches_);
+    Director::shared().getTouchDispatcher().addTargetedDelegate(this, touchPriority_, swallowsTouches_);
 }
 
 MenuItem* Menu::getSelectedItem() const {

@@ -11,6 +11,9 @@
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
 #include "engine/base/listener_list.h"
+#include "engine/input/input_context.h"
+#include "engine/input/keypad_dispatcher.h"
+#include "engine/input/touch_dispatcher.h"
 #include "engine/render/image.h"
 #include "engine/render/render_queue.h"
 
@@ -37,7 +40,8 @@ struct ViewOptions {
 // Runs the scenes: the view and its fit, the stack of scenes, the frame loop and time.
 //
 // One frame (mainLoop), in this order:
-//   1. input: the view's events and the injected ones go to the view-event listeners (touch dispatch);
+//   1. input: the view's events and the injected ones go to the touch or the key dispatcher, then to the
+//      view-event listeners;
 //   2. actions: ActionManager::shared().update(dt);
 //   3. timers: Scheduler::shared().update(dt);
 //   4. a scene change asked for since the last frame takes effect;
@@ -47,7 +51,7 @@ struct ViewOptions {
 // Steps 2 and 3 are skipped while paused; nothing but step 1 runs while the animation is stopped. In a
 // window dt is the real time since the last frame; headless (virtual time) every frame lasts exactly the
 // animation interval, so the same input gives the same frames.
-class Director {
+class Director : public InputContext {
   public:
     static constexpr double kDefaultAnimationInterval = 1.0 / 60;
 
@@ -71,7 +75,7 @@ class Director {
     Vec2 getVisibleOrigin() const { return fit_.visibleRect().origin; }
     const ViewFit& viewFit() const { return fit_; }
     // A location in view pixels (from the top-left corner) to scene points, and back.
-    Vec2 convertToGL(Vec2 viewLocation) const { return fit_.viewToScene(viewLocation); }
+    Vec2 convertToGL(Vec2 viewLocation) const override { return fit_.viewToScene(viewLocation); }
     Vec2 convertToUI(Vec2 scenePoint) const { return fit_.sceneToView(scenePoint); }
     void setClearColor(Color4B color) { clearColor_ = color; }
 
@@ -84,13 +88,13 @@ class Director {
     // Back to the scene below; popping the last scene ends the director.
     void popScene();
     void popToRootScene();
-    Scene* getRunningScene() const { return runningScene_.get(); }
+    Scene* getRunningScene() const override { return runningScene_.get(); }
     std::size_t sceneCount() const { return scenes_.size(); }
     // While a transition runs no touch is dispatched.
-    bool isInTransition() const;
+    bool isInTransition() const override;
     // Whether a replace, push or pop asked for (through a transition or not) has yet to take effect, or the
     // director is to end, as it does when the last scene is popped: the running scene is on its way out.
-    bool isSceneChangePending() const { return nextScene_ || ending_; }
+    bool isSceneChangePending() const override { return nextScene_ || ending_; }
     bool isSendCleanupToScene() const { return sendCleanupToScene_; }
     // Hear every run, replace, push and pop the game asks for (a transition handing over to its incoming
     // scene is not one).
@@ -125,6 +129,9 @@ class Director {
     std::size_t drawCallsLastFrame() const { return queue_.batches().size(); }
 
     // --- Events ------------------------------------------------------------------------------------------
+    // Where the layers and menus register for touches and keys; the input step hands each touch and key on.
+    TouchDispatcher& getTouchDispatcher() { return touchDispatcher_; }
+    KeypadDispatcher& getKeypadDispatcher() { return keypadDispatcher_; }
     int addViewEventListener(ListenerList<ViewEvent>::Listener listener) {
         return viewListeners_.add(std::move(listener));
     }
@@ -147,6 +154,7 @@ class Director {
     void processEvents();
     void runFrame();
     void handleViewEvent(const ViewEvent& event);
+    void dispatchInput(const ViewEvent& event);
     void advanceTime();
     void setNextScene();
     void drawScene();
@@ -176,6 +184,8 @@ class Director {
     std::uint64_t lastFrameTicks_ = 0;
 
     RenderQueue queue_;
+    TouchDispatcher touchDispatcher_{*this};
+    KeypadDispatcher keypadDispatcher_{*this};
     ListenerList<ViewEvent> viewListeners_;
     std::vector<ViewEvent> injected_;
 };

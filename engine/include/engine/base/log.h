@@ -36,3 +36,15 @@ std::string formatTextList(const char* format, va_list args) __attribute__((form
         if (!(condition))                                                                               \
             ::engine::reportAssertion(::engine::formatText(__VA_ARGS__), __FILE__, __func__, __LINE__); \
     } while (false)
+
+// Reports `message` (printf-style) through the assertion facility when `condition` is false, and then
+// returns `result` from the calling function; leave `result` empty in a function that returns nothing:
+//     ENGINE_CHECK_OR_RETURN(child, , "addChild of a null node");
+//     ENGINE_CHECK_OR_RETURN(action, nullptr, "runAction of a null action");
+#define ENGINE_CHECK_OR_RETURN(condition, result, ...)                                                  \
+    do {                                                                                                \
+        if (!(condition)) {                                                                             \
+            ::engine::reportAssertion(::engine::formatText(__VA_ARGS__), __FILE__, __func__, __LINE__); \
+            return result;                                                                              \
+        }                                                                                               \
+    } while (false)

@@ -5,14 +5,14 @@
 #include <map>
 #include <vector>
 
-#include "engine/app/view_event.h"
 #include "engine/base/ref.h"
+#include "engine/input/input_context.h"
 #include "engine/input/touch.h"
 #include "engine/input/touch_delegate.h"
 
 namespace engine {
 
-// Hands the view's touches to the registered handlers, in the director's input step.
+// Hands the view's touches to the registered handlers: the director owns one and calls it in its input step.
 //
 // Targeted handlers come first, in ascending priority value, and among equal priorities the most recently
 // registered first. Each is offered a new touch in turn; one that claims it hears its moves, end or
@@ -24,7 +24,9 @@ namespace engine {
 // dispatched while a transition runs.
 class TouchDispatcher {
   public:
-    static TouchDispatcher& shared();
+    explicit TouchDispatcher(const InputContext& context) : context_(context) {}
+    TouchDispatcher(const TouchDispatcher&) = delete;
+    TouchDispatcher& operator=(const TouchDispatcher&) = delete;
 
     void addTargetedDelegate(TargetedTouchDelegate* delegate, int priority, bool swallowsTouches);
     void addStandardDelegate(StandardTouchDelegate* delegate, int priority);
@@ -37,7 +39,12 @@ class TouchDispatcher {
     // The touches now on the screen.
     std::size_t touchCount() const { return touches_.size(); }
 
-    void handleViewEvent(const ViewEvent& event);
+    // The view's touch `id`, at a location in view pixels. A touch that begins again before it ended is
+    // cancelled first; moves, ends and cancellations of a touch that never began are ignored.
+    void touchBegan(int id, Vec2 viewLocation);
+    void touchMoved(int id, Vec2 viewLocation);
+    void touchEnded(int id, Vec2 viewLocation);
+    void touchCancelled(int id, Vec2 viewLocation);
 
   private:
     using TargetedCall = void (TargetedTouchDelegate::*)(Touch*);
@@ -73,9 +80,6 @@ class TouchDispatcher {
     // Defers changes to the handler lists until the outermost dispatch returns.
     class DispatchScope;
 
-    TouchDispatcher();
-
-    void begin(int id, Vec2 viewLocation);
     void follow(int id, Vec2 viewLocation, const Phase& phase);
     bool offerToTargetedHandlers(Touch* touch);
     void tellClaimers(Touch* touch, TargetedCall call);
@@ -87,6 +91,7 @@ class TouchDispatcher {
     void change(std::function<void()> change);
     void erase(const Ref* owner);
 
+    const InputContext& context_;
     std::vector<TargetedHandler> targeted_;
     std::vector<StandardHandler> standard_;
     std::map<int, ActiveTouch> touches_;
