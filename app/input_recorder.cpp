@@ -41,8 +41,13 @@ std::optional<ReplayEvent> replayEventOf(const engine::ViewEvent& event, double 
     return replay;
 }
 
-InputRecorder::InputRecorder(std::ostream& out, const FrameClock& clock) : out_(out), clock_(clock) {
-    out_ << "# Input recorded by brenvik: engine seconds, then the event; points of the 320x480 design "
+InputRecorder::InputRecorder(std::ostream& out, const FrameClock& clock,
+                             const std::vector<std::string>& flags)
+    : out_(out), clock_(clock) {
+    out_ << "flags";
+    for (const std::string& word : flags)
+        out_ << ' ' << word;
+    out_ << "\n# Input recorded by brenvik: engine seconds, then the event; points of the 320x480 design "
             "space.\n";
     listener_ =
         engine::Director::shared().addViewEventListener([this](const engine::ViewEvent& e) { record(e); });

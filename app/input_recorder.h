@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "frame_clock.h"
 #include "replay_event.h"
@@ -12,12 +14,13 @@ struct ViewEvent;
 
 namespace launcher {
 
-// Writes the player's input as a replay while it lives: touches as scene points, the back key, and the app
+// Writes the player's input as a replay while it lives, after a first line with the flags the run started
+// with (replayFlagsOf): touches as scene points, the back key, and the app
 // going to the background and coming back, each stamped with the time of the frame that dispatched it.
 // Replaying the file feeds each event to the same frame again.
 class InputRecorder {
   public:
-    InputRecorder(std::ostream& out, const FrameClock& clock);
+    InputRecorder(std::ostream& out, const FrameClock& clock, const std::vector<std::string>& flags);
     ~InputRecorder();
     InputRecorder(const InputRecorder&) = delete;
     InputRecorder& operator=(const InputRecorder&) = delete;

@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <random>
 
 #include "engine/app/application.h"
 #include "engine/app/director.h"
@@ -57,6 +58,15 @@ bool makeFolder(const std::string& path) {
 bool prepareOutputs(const Options& options, Outputs& outputs) {
     return openOutput(options.trace, outputs.trace) && openOutput(options.record, outputs.record) &&
            makeFolder(options.shotsDir) && makeFolder(options.dataDir);
+}
+
+// What a run leaves to chance is settled before it starts, so that its recording can repeat it: a seed is
+// drawn when none was given, and the device's language is the system's when none was given.
+void settle(Options& options) {
+    if (!options.seed)
+        options.seed = std::random_device{}();
+    if (options.language.empty())
+        options.language = languageFlagOf(engine::Application::systemLocale());
 }
 
 // What the game finds around it: its files, its randomness, the device's language, its stored settings.
@@ -177,17 +187,25 @@ bool writeTree(const std::string& path) {
 
 }  // namespace
 
-int run(const Options& options) {
+int run(const Options& commandLine, const Preparation& prepare) {
     // A replay that cannot be played stops the run before anything runs.
+    Options options = commandLine;
     std::optional<ReplayPlayer> replay;
     if (!options.replay.empty()) {
         ParsedReplay parsed = readReplayFile(options.replay);
+        if (parsed.error.empty()) {
+            if (const std::string error = applyReplayFlags(parsed.flags, options); !error.empty())
+                parsed.error = parsed.flagsPlace + ": " + error;
+        }
         if (!parsed.error.empty()) {
             complain(parsed.error);
             return 2;
         }
         replay.emplace(std::move(parsed.events));
     }
+    settle(options);
+    if (prepare)
+        prepare(options);
     Outputs outputs;
     if (!prepareOutputs(options, outputs))
         return 1;
@@ -203,7 +221,7 @@ int run(const Options& options) {
     }
     std::optional<InputRecorder> recorder;
     if (!options.record.empty())
-        recorder.emplace(outputs.record, clock);
+        recorder.emplace(outputs.record, clock, replayFlagsOf(options));
 
     const LoopOutcome outcome = runFrames(options, clock, replay ? &*replay : nullptr);
     if (recorder)

@@ -52,10 +52,20 @@ std::function<bool(Options&, const std::string&)> path(std::string Options::*fie
     };
 }
 
+constexpr const char* kSurgeryStart = "surgery";
+
+// "surgery, selection".
+std::string startSceneNames() {
+    std::string names;
+    for (const std::string& scene : kStartScenes)
+        names += (names.empty() ? "" : ", ") + scene;
+    return names;
+}
+
 struct Flag {
     const char* name;
     const char* value;  // the value's name in the usage text; null for a switch
-    const char* help;
+    std::string help;
     // Applies the value (empty for a switch); false when the value is not acceptable.
     std::function<bool(Options&, const std::string& value)> apply;
     // What a value must be, for the error about one that is not.
@@ -105,6 +115,22 @@ const std::vector<Flag>& flags() {
          path(&Options::shotsDir)},
         {"--dump-tree", "FILE", "at exit, write the running scene's tree to FILE as JSON",
          path(&Options::dumpTree)},
+        {"--start", "SCENE",
+         "start on SCENE (" + startSceneNames() + "; default: " + kStartScenes.front() + ")",
+         [](Options& o, const std::string& v) {
+             o.start = v;
+             return std::find(kStartScenes.begin(), kStartScenes.end(), v) != kStartScenes.end();
+         },
+         "one of " + startSceneNames()},
+        {"--patient", "N", "the patient of --start surgery, 1 to 4 (default: 1)",
+         [](Options& o, const std::string& v) {
+             std::uint64_t patient = 0;
+             if (!parseCount(v, patient) || patient < 1 || patient > 4)
+                 return false;
+             o.patient = static_cast<int>(patient);
+             return true;
+         },
+         "a whole number from 1 to 4"},
     };
     return table;
 }
@@ -117,13 +143,24 @@ const Flag* findFlag(const std::string& name) {
     return nullptr;
 }
 
-}  // namespace
+std::string badValue(const Flag& flag, const std::string& value) {
+    return std::string("bad value for ") + flag.name + ": " + value +
+           (flag.allowed.empty() ? std::string() : " (" + flag.allowed + ")");
+}
 
-ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
-    ParsedOptions parsed;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        // Both "--flag value" and "--flag=value".
-        std::string name = arguments[i];
+// Flags that only make sense together.
+std::string checkTogether(const Options& options) {
+    if (options.patient != 0 && options.start != kSurgeryStart)
+        return "--patient goes with --start " + std::string(kSurgeryStart);
+    return "";
+}
+
+// Reads "--flag value" and "--flag=value" words and hands each known flag with its value (empty for a
+// switch) to `use`, which says what is wrong with it or returns empty; the first error ends the reading.
+std::string readFlags(const std::vector<std::string>& words,
+                      const std::function<std::string(const Flag&, const std::string&)>& use) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        std::string name = words[i];
         std::string value;
         bool hasInlineValue = false;
         if (const std::size_t equals = name.find('='); equals != std::string::npos) {
@@ -132,27 +169,69 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
             hasInlineValue = true;
         }
         const Flag* flag = findFlag(name);
-        if (!flag) {
-            parsed.error = "unknown option " + arguments[i];
-            return parsed;
-        }
+        if (!flag)
+            return "unknown option " + words[i];
         if (flag->value && !hasInlineValue) {
-            if (i + 1 >= arguments.size()) {
-                parsed.error = name + " needs " + flag->value;
-                return parsed;
-            }
-            value = arguments[++i];
+            if (i + 1 >= words.size())
+                return name + " needs " + flag->value;
+            value = words[++i];
         } else if (!flag->value && hasInlineValue) {
-            parsed.error = name + " takes no value";
-            return parsed;
+            return name + " takes no value";
         }
-        if (!flag->apply(parsed.options, value)) {
-            parsed.error = "bad value for " + name + ": " + value +
-                           (flag->allowed.empty() ? std::string() : " (" + flag->allowed + ")");
-            return parsed;
-        }
+        if (std::string error = use(*flag, value); !error.empty())
+            return error;
     }
+    return "";
+}
+
+}  // namespace
+
+ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
+    ParsedOptions parsed;
+    parsed.error = readFlags(arguments, [&](const Flag& flag, const std::string& value) -> std::string {
+        if (!flag.apply(parsed.options, value))
+            return badValue(flag, value);
+        parsed.options.given.insert(flag.name);
+        return "";
+    });
+    if (parsed.error.empty())
+        parsed.error = checkTogether(parsed.options);
     return parsed;
+}
+
+std::string applyReplayFlags(const std::vector<std::string>& words, Options& options) {
+    const std::string error =
+        readFlags(words, [&](const Flag& flag, const std::string& value) -> std::string {
+            if (std::find(kReplayFlags.begin(), kReplayFlags.end(), flag.name) == kReplayFlags.end())
+                return std::string(flag.name) + " cannot be given in a replay";
+            if (options.given.contains(flag.name))
+                return "";
+            return flag.apply(options, value) ? "" : badValue(flag, value);
+        });
+    return error.empty() ? checkTogether(options) : error;
+}
+
+std::vector<std::string> replayFlagsOf(const Options& options) {
+    std::vector<std::string> words = {"--start", options.start};
+    if (options.start == kSurgeryStart)
+        words.insert(words.end(), {"--patient", std::to_string(options.patient ? options.patient : 1)});
+    if (options.seed)
+        words.insert(words.end(), {"--seed", std::to_string(*options.seed)});
+    if (!options.language.empty())
+        words.insert(words.end(), {"--lang", options.language});
+    const auto whole = [](float length) { return std::to_string(static_cast<long>(length)); };
+    words.insert(words.end(), {"--size", whole(options.size.width) + "x" + whole(options.size.height)});
+    return words;
+}
+
+std::string languageFlagOf(const std::string& systemLocale) {
+    const std::string name = systemLocale.substr(0, systemLocale.find_first_of(".@"));
+    std::string language;
+    for (const std::string& candidate : {name, name.substr(0, name.find_first_of("_-"))}) {
+        if (parseLanguage(candidate, language))
+            return language;
+    }
+    return "en";
 }
 
 std::string versionText() {
@@ -172,7 +251,10 @@ std::string usage() {
         "  T back, T background, T foreground, T shot NAME, T end\n"
         "T is engine time in seconds from the start; X Y are points of the 320x480 design space from its\n"
         "lower-left corner, whatever the window size. Headless, a replay ends at its end line, at --frames,\n"
-        "or a second after its last event.\n";
+        "or a second after its last event.\n"
+        "Before its first event a replay may name how its run started, as a recording's first line does:\n"
+        "  flags --start SCENE --patient N --seed N --lang XX --size WxH\n"
+        "so that --replay FILE alone repeats the run; flags given on the command line win.\n";
     return text;
 }
 

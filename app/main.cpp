@@ -6,6 +6,7 @@
 #include "launcher.h"
 #include "launcher_options.h"
 #include "shell/GameStart.h"
+#include "shell/StartScene.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -22,13 +23,15 @@ int main(int argc, char** argv) {
         std::fputs(launcher::versionText().c_str(), stdout);
         return 0;
     }
-    // What the renderer start entry starts: the game, or the engine's demo.
-    if (parsed.options.demo) {
-        demo::registerDemo();
-    } else {
+    // What the renderer start entry starts: the game on the scene the run asks for, or the engine's demo.
+    const int code = launcher::run(parsed.options, [](const launcher::Options& settled) {
+        if (settled.demo) {
+            demo::registerDemo();
+            return;
+        }
+        StartScene::choose(settled.start, settled.patient);
         GameStart::registerGame();
-    }
-    const int code = launcher::run(parsed.options);
+    });
     // The game writes what its stored settings still hold unwritten.
     GameStart::shutdown();
     return code;

@@ -12,6 +12,8 @@ namespace {
 
 using Kind = ReplayEvent::Kind;
 
+constexpr std::string_view kFlagsWord = "flags";
+
 // The words of a line up to a '#' that starts a word (a comment; "down#2" is a word).
 std::vector<std::string_view> wordsOf(std::string_view line) {
     std::vector<std::string_view> words;
@@ -65,6 +67,14 @@ std::string quoted(std::string_view word) {
     return "\"" + shown(word) + "\"";
 }
 
+// A flags line names scenes, numbers, language codes and sizes: nothing else may be in its words, so that
+// what a launcher says of them is plain text.
+bool isPlainFlagWord(std::string_view word) {
+    return word.size() <= kLongestQuote && std::all_of(word.begin(), word.end(), [](char c) {
+               return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '=';
+           });
+}
+
 // Points are of the 320 x 480 design space; a touch may fall a little outside it, but nothing near the
 // ends of a float.
 constexpr double kFarthestCoordinate = 100000;
@@ -73,6 +83,7 @@ struct LineReader {
     std::string error;
     double previousTime = 0;
     bool ended = false;
+    bool flagsRead = false;
 
     bool fail(std::string message) {
         error = std::move(message);
@@ -146,11 +157,31 @@ struct LineReader {
         return true;
     }
 
-    // False with the error when the line holds something other than an event.
-    bool read(std::string_view line, std::vector<ReplayEvent>& events) {
+    // The flags line: once, before the first event.
+    bool readFlags(const std::vector<std::string_view>& words, const std::vector<ReplayEvent>& events,
+                   std::vector<std::string>& flags) {
+        if (flagsRead)
+            return fail("the flags are given twice");
+        if (!events.empty())
+            return fail("the flags must come before the first event");
+        flagsRead = true;
+        for (const std::string_view word : std::vector<std::string_view>(words.begin() + 1, words.end())) {
+            if (!isPlainFlagWord(word))
+                return fail("the flag word " + quoted(word) +
+                            " is not a plain word (letters, digits, '-', '_' and '=', at most " +
+                            std::to_string(kLongestQuote) + ")");
+            flags.emplace_back(word);
+        }
+        return true;
+    }
+
+    // False with the error when the line holds something other than an event or the flags.
+    bool read(std::string_view line, std::vector<ReplayEvent>& events, std::vector<std::string>& flags) {
         const std::vector<std::string_view> words = wordsOf(line);
         if (words.empty())
             return true;
+        if (words.front() == kFlagsWord)
+            return readFlags(words, events, flags);
         if (ended)
             return fail("nothing may follow end");
         if (words.size() < 2)
@@ -189,11 +220,16 @@ ParsedReplay parseReplay(std::string_view text, const std::string& fileName) {
     while (!text.empty()) {
         ++lineNumber;
         const std::size_t end = std::min(text.find('\n'), text.size());
-        if (!reader.read(text.substr(0, end), parsed.events)) {
+        const std::string place = fileName + ":" + std::to_string(lineNumber);
+        const bool hadFlags = reader.flagsRead;
+        if (!reader.read(text.substr(0, end), parsed.events, parsed.flags)) {
             parsed.events.clear();
-            parsed.error = fileName + ":" + std::to_string(lineNumber) + ": " + reader.error;
+            parsed.flags.clear();
+            parsed.error = place + ": " + reader.error;
             return parsed;
         }
+        if (reader.flagsRead && !hadFlags)
+            parsed.flagsPlace = place;
         text.remove_prefix(std::min(end + 1, text.size()));
     }
     return parsed;
@@ -209,8 +245,11 @@ ParsedReplay readReplayFile(const std::string& path) {
         file.read(chunk, sizeof chunk);
         text.append(chunk, static_cast<std::size_t>(file.gcount()));
     }
-    if (!file.is_open() || file.bad())
-        return {{}, path + ": cannot be read"};
+    if (!file.is_open() || file.bad()) {
+        ParsedReplay unreadable;
+        unreadable.error = path + ": cannot be read";
+        return unreadable;
+    }
     return parseReplay(text, path);
 }
 

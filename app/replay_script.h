@@ -12,6 +12,10 @@ namespace launcher {
 // event, as "FILE:LINE: what is wrong".
 struct ParsedReplay {
     std::vector<ReplayEvent> events;
+    // The launcher flags of a "flags ..." line before the first event, as words, and where they stand as
+    // "FILE:LINE" for what a launcher finds wrong with them; none without such a line.
+    std::vector<std::string> flags;
+    std::string flagsPlace;
     std::string error;
 };
 

@@ -4,9 +4,9 @@
 #include "engine/base/log.h"
 #include "engine/store/settings_store.h"
 #include "host/demo_class.h"
-#include "scenes/Brenvik_Phase1/Brenvik_Phase1.h"
 #include "shell/AppGlobals.h"
 #include "shell/LanguageDecision.h"
+#include "shell/StartScene.h"
 #include "shell/StoredSettingsKeys.h"
 #include "toolkit/QelSound.h"
 
@@ -36,7 +36,7 @@ bool GameApp::applicationDidFinishLaunching() {
     LanguageID = LanguageDecision::DecideLanguageID();
     demoClass::My_LanguageCodeIs(LanguageID);
 
-    director.runWithScene(Brenvik_Phase1::scene());
+    director.runWithScene(StartScene::make());
 
     // Written at once: a launch that ends without going to the background must still leave it cleared.
     engine::SettingsStore& store = engine::SettingsStore::shared();

@@ -45,7 +45,7 @@ TEST_F(LauncherProgram, HelpNamesEveryFlagAndVersionTheProgram) {
     for (const char* flag :
          {"--headless", "--frames N", "--size WxH", "--seed N", "--lang XX", "--data-dir DIR",
           "--asset-dir DIR", "--replay FILE", "--record FILE", "--trace FILE", "--screenshot FILE",
-          "--shots DIR", "--dump-tree FILE", "--help", "--version"})
+          "--shots DIR", "--dump-tree FILE", "--start SCENE", "--patient N", "--help", "--version"})
         EXPECT_NE(help.standardOutput.find(flag), std::string::npos) << flag;
     const ChildOutcome version = brenvik({"--version"});
     EXPECT_EQ(version.exitCode, 0);
@@ -88,6 +88,16 @@ TEST_F(LauncherProgram, ABadSizeNamesTheRange) {
     EXPECT_EQ(outcome.standardError,
               "brenvik: bad value for --size: 20000x10 (WxH, whole numbers from 1 to 16384)\n"
               "Run brenvik --help for the options.\n");
+}
+
+TEST_F(LauncherProgram, AReplaysFlagsThatCannotBeUsedStopTheRunNamingTheirLine) {
+    write("flags.txt", "# a run\nflags --start selection --trace elsewhere\n0.5 back\n");
+    const ChildOutcome outcome = headless({"--replay", path("flags.txt")});
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_NE(outcome.standardError.find(path("flags.txt") + ":2: --trace cannot be given in a replay"),
+              std::string::npos)
+        << outcome.standardError;
+    EXPECT_FALSE(exists("elsewhere"));
 }
 
 TEST_F(LauncherProgram, AShotNameThatLeavesTheShotsFolderIsRejected) {

@@ -60,12 +60,18 @@ class LauncherReplay : public testing::Test {
         run.options.record = run.path("record.txt");
         ASSERT_EQ(run.run(), 0);
     }
-    // The recorded lines, without the heading comment.
+    // The recorded lines, without the flags line and the heading comment.
     std::vector<std::string> recorded() const {
         std::vector<std::string> lines = run.readLines("record.txt");
-        if (!lines.empty() && lines.front().starts_with("#"))
-            lines.erase(lines.begin());
+        for (const char* heading : {"flags ", "#"}) {
+            if (!lines.empty() && lines.front().starts_with(heading))
+                lines.erase(lines.begin());
+        }
         return lines;
+    }
+    std::string recordedFlags() const {
+        const std::vector<std::string> lines = run.readLines("record.txt");
+        return lines.empty() ? "" : lines.front();
     }
 
     std::vector<Heard> heard;
@@ -106,6 +112,52 @@ TEST_F(LauncherReplay, TheAppGoesToTheBackgroundAndComesBack) {
     play("0.1 background\n0.2 foreground\n");
     EXPECT_EQ(app.calls, (std::vector<std::string>{"background", "foreground"}));
     EXPECT_EQ(recorded(), (std::vector<std::string>{"0.1 background", "0.2 foreground", "1.2 end"}));
+}
+
+TEST_F(LauncherReplay, TheRecordingBeginsWithTheRunsFlagsWhichTheReplayAloneRepeats) {
+    run.options.size = {700, 900};
+    run.options.seed = 5;
+    run.options.language = "fr";
+    run.options.start = "selection";
+    play("0.1 back\n");
+    const std::string flags = "flags --start selection --seed 5 --lang fr --size 700x900";
+    EXPECT_EQ(recordedFlags(), flags);
+
+    // The recording alone, on a command line of its own: the run starts as the recorded one did.
+    run.writeFile("recorded.txt", run.readFile("record.txt"));
+    run.options = launcher::Options();
+    run.options.headless = true;
+    run.options.dataDir = run.path("data");
+    run.options.replay = run.path("recorded.txt");
+    run.options.record = run.path("record.txt");
+    launcher::Options settled;
+    ASSERT_EQ(launcher::run(run.options, [&](const launcher::Options& options) { settled = options; }), 0);
+    EXPECT_EQ(recordedFlags(), flags);
+    EXPECT_EQ(settled.start, "selection");
+    EXPECT_EQ(settled.seed, 5u);
+    EXPECT_EQ(settled.language, "fr");
+    EXPECT_EQ(settled.size, engine::Size(700, 900));
+    EXPECT_EQ(engine::Director::shared().getWinSize(), engine::Size(320, 480));
+}
+
+TEST_F(LauncherReplay, FlagsOnTheCommandLineWinOverTheReplays) {
+    const launcher::ParsedOptions parsed = launcher::parseOptions({"--size", "500x600", "--seed=9"});
+    ASSERT_EQ(parsed.error, "");
+    run.options.size = parsed.options.size;
+    run.options.seed = parsed.options.seed;
+    run.options.given = parsed.options.given;
+    play("flags --start selection --seed 5 --lang de --size 700x900\n0.1 back\n");
+    EXPECT_EQ(recordedFlags(), "flags --start selection --seed 9 --lang de --size 500x600");
+}
+
+TEST_F(LauncherReplay, AnUnfitFlagInTheReplayStopsTheRunNamingItsLine) {
+    for (const char* flags : {"flags --record out.txt", "flags --start nowhere",
+                              "flags --start selection --patient 2", "flags --start surgery --patient 5"}) {
+        SCOPED_TRACE(flags);
+        run.writeFile("replay.txt", std::string("# a run\n") + flags + "\n0.1 back\n");
+        run.options.replay = run.path("replay.txt");
+        EXPECT_EQ(run.run(), 2);
+    }
 }
 
 TEST_F(LauncherReplay, ARecordedSessionReplaysToTheSameFrames) {

@@ -109,7 +109,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"1 up 100000.5 0",
                 "bad.txt:1: \"100000.5\" is far outside the design space (beyond -100000 to 100000)"},
         BadLine{"1 jump\"\\\x7f", "bad.txt:1: unknown event \"jump\\\"\\\\\\x7F\""},
-        BadLine{"1 \x1b[2Jx\x01y", "bad.txt:1: unknown event \"\\x1B[2Jx\\x01y\""}));
+        BadLine{"1 \x1b[2Jx\x01y", "bad.txt:1: unknown event \"\\x1B[2Jx\\x01y\""},
+        BadLine{"flags --seed 1\nflags --seed 2", "bad.txt:2: the flags are given twice"},
+        BadLine{"flags --lang=\x1b[2J",
+                "bad.txt:1: the flag word \"--lang=\\x1B[2J\" is not a plain word "
+                "(letters, digits, '-', '_' and '=', at most 80)"},
+        BadLine{"1 back\nflags --seed 1", "bad.txt:2: the flags must come before the first event"}));
 
 TEST(ReplayLines, PointsToTheEdgeOfTheWideMarginAreRead) {
     const ParsedReplay parsed = parseReplay("1 down 100000 -100000\n2 up -1e5 1e5", "edge.txt");
@@ -201,6 +206,19 @@ TEST(ReplayFile, ABlankOrCommentedFileHasNoEvents) {
     const ParsedReplay parsed = parseReplay("\xEF\xBB\xBF# nothing yet\r\n\r\n   # still nothing\n", "x.txt");
     EXPECT_EQ(parsed.error, "");
     EXPECT_TRUE(parsed.events.empty());
+}
+
+TEST(ReplayFlags, TheFlagsLineBeforeTheFirstEventIsReadAsWordsWithItsPlace) {
+    const ParsedReplay parsed =
+        parseReplay("# a run\n\n  flags --start selection\t--seed=7 # the run's\n0.5 back\n", "run.txt");
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.flags, (std::vector<std::string>{"--start", "selection", "--seed=7"}));
+    EXPECT_EQ(parsed.flagsPlace, "run.txt:3");
+    EXPECT_EQ(parsed.events, (std::vector<ReplayEvent>{plain(0.5, Kind::Back)}));
+
+    const ParsedReplay without = parseReplay("0.5 back\n", "run.txt");
+    EXPECT_TRUE(without.flags.empty());
+    EXPECT_EQ(without.flagsPlace, "");
 }
 
 TEST(ReplayFile, AMissingFileIsNamed) {

@@ -51,12 +51,19 @@ def reaching(spot, reach):
 class Replay:
     """Lines of the replay, each event in a frame of its own."""
 
-    def __init__(self):
-        self.lines = []
+    def __init__(self, flags):
+        """`flags` are the launcher flags the replay's run starts with."""
+        self.lines = ["flags " + flags]
         self.frame = 0
+        # Where the scene being played started; at() counts from there.
+        self.origin = 0
 
     def at(self, seconds):
-        self.frame = max(self.frame, round(seconds / FRAME))
+        self.frame = max(self.frame, round((self.origin + seconds) / FRAME))
+
+    def scene_starts(self, seconds):
+        """Counts the following steps' times from `seconds` after the start of the replay."""
+        self.origin = seconds
 
     def event(self, text):
         self.frame += 1
@@ -103,9 +110,15 @@ class Replay:
 
 
 def first_page():
-    replay = Replay()
+    replay = Replay("--start surgery --patient 1 --seed 1 --lang en --size 640x960")
     replay.comment("The surgery scene's first page from launch to page 1. Written by first_page.py.")
+    play_first_page(replay)
+    replay.end(11.5)
+    return replay.lines
 
+
+def play_first_page(replay):
+    """The first page, from the start of the surgery scene to page 1, which it reaches at 11.4 s."""
     replay.comment("The plate from its button onto its place, which holds the tongue down.")
     replay.at(1.0)
     finger = replay.down(PLATE_BUTTON)
@@ -161,8 +174,6 @@ def first_page():
     replay.tap(POPUP_NEXT_BUTTON)
     replay.at(11.4)
     replay.shot("page_1")
-    replay.end(11.5)
-    return replay.lines
 
 
 if __name__ == "__main__":

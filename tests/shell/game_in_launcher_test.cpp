@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "child_process.h"
@@ -90,6 +91,25 @@ TEST_F(GameInTheLauncher, OnAFrenchDeviceTellsTheHostOneAndRunsTheSurgeryScene) 
     EXPECT_EQ(runs[0]["name"].string, "Brenvik_Phase1");
 }
 
+TEST_F(GameInTheLauncher, StartsOnTheSceneItIsAskedForAndTheSurgeryWithThePatientAskedFor) {
+    const std::pair<const char*, const char*> starts[] = {{"selection", "Character_Selection_Screen"},
+                                                          {"surgery", "Brenvik_Phase1"}};
+    for (const auto& [start, scene] : starts) {
+        SCOPED_TRACE(start);
+        brenvik({"--start", start, "--frames", "2"});
+        const auto runs = events("scene", "run");
+        ASSERT_EQ(runs.size(), 1u);
+        EXPECT_EQ(runs[0]["name"].string, scene);
+    }
+    for (int patient = 1; patient <= 4; ++patient) {
+        SCOPED_TRACE(patient);
+        brenvik({"--start", "surgery", "--patient", std::to_string(patient), "--frames", "2", "--dump-tree",
+                 path("tree.json")});
+        const std::string tree = testing_support::readFileText(path("tree.json"));
+        EXPECT_NE(tree.find("char" + std::to_string(patient) + "_face.png"), std::string::npos);
+    }
+}
+
 TEST_F(GameInTheLauncher, EveryLaunchLeavesIsDisplayFalseOnDisk) {
     for (int launch = 1; launch <= 2; ++launch) {
         SCOPED_TRACE(launch);
@@ -117,16 +137,20 @@ TEST_F(GameInTheLauncher, TheSoundSwitchIsSilentGoingOffAndClicksTwiceComingOn) 
     EXPECT_EQ(events("music", "resume").size(), 1u);
 }
 
-TEST_F(GameInTheLauncher, TheBackKeyLeavesAtOnceAndTheHomeButtonThroughAOneSecondFade) {
-    replay("1 back\n" + tapAt(2.0, kSettingsButton) + tapAt(2.5, kPanelHomeButton) + "4 end\n");
-    const auto replaced = events("scene", "replace");
-    ASSERT_EQ(replaced.size(), 2u);
+TEST_F(GameInTheLauncher, TheBackKeyLeavesForPatientSelectionAtOnceAndTheHomeButtonThroughAOneSecondFade) {
+    replay("1 back\n2 end\n");
+    auto replaced = events("scene", "replace");
+    ASSERT_EQ(replaced.size(), 1u);
     EXPECT_NEAR(replaced[0]["t"].number, 1, 0.02);
-    EXPECT_EQ(replaced[0]["name"].string, "Brenvik_Phase1");
+    EXPECT_EQ(replaced[0]["name"].string, "Character_Selection_Screen");
     EXPECT_FALSE(replaced[0].has("fade"));
-    EXPECT_NEAR(replaced[1]["t"].number, 2.55, 0.02);
-    EXPECT_EQ(replaced[1]["name"].string, "Brenvik_Phase1");
-    EXPECT_EQ(replaced[1]["fade"].number, 1);
+
+    replay(tapAt(2.0, kSettingsButton) + tapAt(2.5, kPanelHomeButton) + "4 end\n");
+    replaced = events("scene", "replace");
+    ASSERT_EQ(replaced.size(), 1u);
+    EXPECT_NEAR(replaced[0]["t"].number, 2.55, 0.02);
+    EXPECT_EQ(replaced[0]["name"].string, "Character_Selection_Screen");
+    EXPECT_EQ(replaced[0]["fade"].number, 1);
 }
 
 TEST_F(GameInTheLauncher, TheBackgroundPausesTheSoundOnlyWhileItIsOn) {

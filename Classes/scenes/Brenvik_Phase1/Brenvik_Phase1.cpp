@@ -4,11 +4,12 @@
 
 #include "engine/app/director.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/transition.h"
 #include "host/demo_class.h"
 #include "layout/Parking.h"
 #include "layout/ReferenceCanvas.h"
+#include "scenes/Character_Selection_Screen/Character_Selection_Screen.h"
 #include "shell/AppGlobals.h"
+#include "shell/SceneChange.h"
 #include "shell/ViewScale.h"
 #include "toolkit/QelAction.h"
 #include "toolkit/QelActionComposite.h"
@@ -96,14 +97,8 @@ void setOwnSwitchMenusHearTouches(const Brenvik_Phase1& scene, bool hear) {
     }
 }
 
-void replaceWithFreshScene(float fadeSeconds) {
-    engine::Scene* next = Brenvik_Phase1::scene();
-    engine::Director& director = engine::Director::shared();
-    if (fadeSeconds > 0) {
-        director.replaceScene(engine::TransitionFade::create(fadeSeconds, next));
-    } else {
-        director.replaceScene(next);
-    }
+void leaveToPatientSelection(float fadeSeconds) {
+    SceneChange::replaceWith(Character_Selection_Screen::scene(), fadeSeconds);
 }
 
 }  // namespace
@@ -313,7 +308,7 @@ void Brenvik_Phase1::fun_SoundAction(engine::Ref*) {
 void Brenvik_Phase1::fun_MenuAction(engine::Ref*) {
     QelSound::playEffect(kButtonSound);
     squashPanelItem(Setting_Home_Item);
-    replaceWithFreshScene(kLeaveFadeSeconds);
+    leaveToPatientSelection(kLeaveFadeSeconds);
 }
 
 // There is no language chooser to open over this scene yet; the button only answers with its sound.
@@ -326,7 +321,7 @@ void Brenvik_Phase1::onKeyBack() {
         isOpenMore = 0;
         return;
     }
-    replaceWithFreshScene(0);
+    leaveToPatientSelection(0);
 }
 
 // --- All buttons at once -------------------------------------------------------------------------------

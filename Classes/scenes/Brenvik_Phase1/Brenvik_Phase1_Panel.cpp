@@ -2,11 +2,12 @@
 
 #include "engine/action/ease.h"
 #include "engine/action/rotate.h"
-#include "engine/scene/transition.h"
 #include "layout/Parking.h"
 #include "layout/ReferenceCanvas.h"
 #include "scenes/Brenvik_Phase1/Brenvik_Phase1.h"
+#include "scenes/Character_Selection_Screen/Character_Selection_Screen.h"
 #include "shell/AppGlobals.h"
+#include "shell/SceneChange.h"
 #include "toolkit/QelAction.h"
 #include "toolkit/QelActionComposite.h"
 #include "toolkit/QelBeganMenu.h"
@@ -90,10 +91,9 @@ void showTreatment(Scene& scene, bool shown) {
     showNode(scene.Tool_Panel, shown);
 }
 
-// Patient selection is not part of the game yet: a new visit of this scene stands in for it.
 void leave() {
     playPageSound();
-    engine::Director::shared().replaceScene(engine::TransitionFade::create(0.5f, Scene::scene()));
+    SceneChange::replaceWith(Character_Selection_Screen::scene(), 0.5f);
 }
 
 void showFirstInstruments(Scene& scene) {

@@ -21,18 +21,6 @@ std::string& languageOverride() {
     return locale;
 }
 
-std::string systemLocale() {
-    const std::vector<std::string> preferred = backend::preferredLocales();
-    if (!preferred.empty())
-        return preferred.front();
-    for (const char* variable : {"LC_ALL", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (value && *value)
-            return value;
-    }
-    return "";
-}
-
 }  // namespace
 
 Application::Application() {
@@ -62,6 +50,18 @@ void Application::setAnimationInterval(double seconds) {
 
 LanguageType Application::getCurrentLanguage() const {
     return languageFromLocale(languageOverride().empty() ? systemLocale() : languageOverride());
+}
+
+std::string Application::systemLocale() {
+    const std::vector<std::string> preferred = backend::preferredLocales();
+    if (!preferred.empty())
+        return preferred.front();
+    for (const char* variable : {"LC_ALL", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value)
+            return value;
+    }
+    return "";
 }
 
 void Application::setLanguageOverride(std::string locale) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "scenes/Brenvik_Phase1/surgery_instruments_stage.h"
+#include "scenes/Character_Selection_Screen/Character_Selection_Screen.h"
 #include "shell/AppGlobals.h"
 #include "toolkit/QelButton.h"
 
@@ -224,7 +225,7 @@ TEST_F(SurgeryPanel, OnTheGiftPageTheNextButtonIsGoneAndPreviousBringsBackTheZoo
 
 // Before the torch and on the first page the previous button stands outside the window, so these tests
 // press it through its callback.
-TEST_F(SurgeryPanel, PreviousOnTheFirstPageLeavesOnceThroughAFade) {
+TEST_F(SurgeryPanel, PreviousOnTheFirstPageLeavesForPatientSelectionOnceThroughAFade) {
     start();
     switchTorchOn();
     Brenvik_Phase1* scene = &surgery();
@@ -238,8 +239,8 @@ TEST_F(SurgeryPanel, PreviousOnTheFirstPageLeavesOnceThroughAFade) {
     EXPECT_EQ(runningSurgery(), nullptr);
 
     stepSeconds(0.5f);
-    ASSERT_NE(runningSurgery(), nullptr);
-    EXPECT_NE(runningSurgery(), scene);
+    EXPECT_EQ(runningSurgery(), nullptr);
+    EXPECT_NE(running<Character_Selection_Screen>(), nullptr);
 }
 
 TEST_F(SurgeryPanel, PreviousBeforeTheTorchLeavesToo) {
@@ -249,6 +250,8 @@ TEST_F(SurgeryPanel, PreviousBeforeTheTorchLeavesToo) {
     EXPECT_EQ(scene.Panel_Page, PanelPage::kLeaving);
     step();
     EXPECT_EQ(runningSurgery(), nullptr);
+    stepSeconds(0.5f);
+    EXPECT_NE(running<Character_Selection_Screen>(), nullptr);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_engine.h"
 #include "scenes/Brenvik_Phase1/surgery_stage.h"
+#include "scenes/Character_Selection_Screen/Character_Selection_Screen.h"
 #include "toolkit/QelBeganMenu.h"
 #include "toolkit/QelButton.h"
 #include "toolkit/QelButtonImage.h"
@@ -133,10 +134,9 @@ TEST_F(SurgeryShell, OnlyThePanelsOwnButtonsShowWhileItIsOpen) {
         EXPECT_FALSE(menu->isVisible() || menu->fetchEnable());
 }
 
-TEST_F(SurgeryShell, TheHomeButtonLeavesThroughAOneSecondFade) {
+TEST_F(SurgeryShell, TheHomeButtonLeavesForPatientSelectionThroughAOneSecondFade) {
     start();
     waitForTheStartToSettle();
-    const Brenvik_Phase1* leaving = &surgery();
     openSettings();
     clearRecords();
     tap(surgery().Setting_Home_Item);
@@ -145,23 +145,24 @@ TEST_F(SurgeryShell, TheHomeButtonLeavesThroughAOneSecondFade) {
     stepSeconds(0.9f);
     EXPECT_TRUE(director().isInTransition());
     stepSeconds(0.2f);
-    ASSERT_NE(runningSurgery(), nullptr);
-    EXPECT_NE(runningSurgery(), leaving);
+    EXPECT_EQ(runningSurgery(), nullptr);
+    EXPECT_NE(running<Character_Selection_Screen>(), nullptr);
 }
 
-TEST_F(SurgeryShell, TheBackKeyLeavesAtOnceAlsoWithAnInstrumentInHand) {
+TEST_F(SurgeryShell, TheBackKeyLeavesForPatientSelectionAtOnceAlsoWithAnInstrumentInHand) {
     start();
     waitForTheStartToSettle();
-    const Brenvik_Phase1* leaving = &surgery();
     touchDown(centreOf(surgery().MouthPlate_Item));
     ASSERT_TRUE(surgery().MouthPlate_Active);
 
     backKey();
     EXPECT_FALSE(director().isInTransition());
-    ASSERT_NE(runningSurgery(), nullptr);
-    EXPECT_NE(runningSurgery(), leaving);
-    EXPECT_FALSE(surgery().MouthPlate_Active);
+    EXPECT_EQ(runningSurgery(), nullptr);
+    ASSERT_NE(running<Character_Selection_Screen>(), nullptr);
+    // The finger that held the plate lifts over the new screen, which takes no patient from it.
     touchUp(reference(100, 190));
+    EXPECT_EQ(Character_Selection, 1);
+    EXPECT_NE(running<Character_Selection_Screen>(), nullptr);
 }
 
 TEST_F(SurgeryShell, TheBackKeyWithAChooserOpenOnlyClosesIt) {

@@ -5,17 +5,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "child_process.h"
 #include "json_reader.h"
 #include "layout/Parking.h"
-#include "scratch_folder.h"
+#include "replay_playthrough.h"
 
 namespace {
 
@@ -30,34 +28,14 @@ constexpr double kScaleY = 480.0 / 1024;
 constexpr double kMeanScale = (kScaleX + kScaleY) / 2;
 
 std::filesystem::path replayFile() {
-    const char* source = std::getenv("BRENVIK_SOURCE_DIR");
-    return std::filesystem::path(source ? source : "") / "tests" / "replays" / "first_page.replay";
+    return testing_support::shippedReplay("first_page.replay");
 }
 
-// What one headless run left: its trace and the scene's tree at its end.
-struct Playthrough {
-    std::vector<JsonValue> trace;
-    JsonValue tree;
-};
+using testing_support::Playthrough;
 
 // The replay played headless, to its end or for `frames` frames only.
 Playthrough play(std::optional<int> frames = std::nullopt) {
-    testing_support::ScratchFolder folder;
-    std::vector<std::string> arguments = {BRENVIK_LAUNCHER, "--headless",
-                                          "--lang",         "en",
-                                          "--data-dir",     (folder / "data").string(),
-                                          "--replay",       replayFile().string(),
-                                          "--trace",        (folder / "trace.jsonl").string(),
-                                          "--dump-tree",    (folder / "tree.json").string()};
-    if (frames) {
-        arguments.push_back("--frames");
-        arguments.push_back(std::to_string(*frames));
-    }
-    const testing_support::ChildOutcome outcome =
-        testing_support::runChild(arguments, testing_support::environmentWith({}));
-    EXPECT_EQ(outcome.exitCode, 0) << outcome.standardError;
-    return {testing_support::readJsonLines(folder / "trace.jsonl"),
-            testing_support::readJsonFile(folder / "tree.json")};
+    return testing_support::playReplay(BRENVIK_LAUNCHER, replayFile(), {"--lang", "en"}, frames);
 }
 
 void collect(const JsonValue& node, const NodeTest& wanted, std::vector<const JsonValue*>& found) {

@@ -32,6 +32,9 @@ class Application {
     // A locale name ("fr", "pt_BR") to report instead of the system's, as the launcher's --lang asks;
     // an empty one removes it.
     static void setLanguageOverride(std::string locale);
+    // The system's preferred locale name ("de_DE.UTF-8"), then the LC_ALL and LANG variables; empty when
+    // nothing says. The override plays no part.
+    static std::string systemLocale();
 
     // Starts the game in the director's view without running a frame: fixes the design size the
     // application info names (engine/base/application_info.h), then calls applicationDidFinishLaunching. The

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "json_reader.h"
+
+namespace testing_support {
+
+// A replay of tests/replays/ by its file name; ctest sets BRENVIK_SOURCE_DIR to the sources.
+std::filesystem::path shippedReplay(const std::string& fileName);
+
+// What one headless run of a replay left: its trace and the scene's tree at its end.
+struct Playthrough {
+    std::vector<JsonValue> trace;
+    JsonValue tree;
+};
+
+// The replay played headless by the program at `launcher`, with its settings in a folder of its own and
+// the further `arguments`, to its end or for `frames` frames only. A run that fails fails the test.
+Playthrough playReplay(const std::string& launcher, const std::filesystem::path& replay,
+                       const std::vector<std::string>& arguments = {},
+                       std::optional<int> frames = std::nullopt);
+
+}  // namespace testing_support
