@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "file_text.h"
@@ -10,154 +10,80 @@
 namespace testing_support {
 namespace {
 
-class Reader {
+// Builds a JsonValue from nlohmann-json's parse events. The parser checks the text against the standard
+// (no NaN, no infinities, no leading zeros, valid UTF-8); the fields stay in their order, and a key that
+// comes twice is kept twice, so a test of an object's keys sees it.
+class ValueBuilder : public nlohmann::json_sax<nlohmann::json> {
   public:
-    explicit Reader(std::string_view text) : text_(text) {}
+    std::optional<JsonValue> take() { return std::move(root_); }
 
-    std::optional<JsonValue> document() {
-        std::optional<JsonValue> value = read();
-        skipBlanks();
-        if (!value || at_ != text_.size())
-            return std::nullopt;
-        return value;
+    bool null() override { return add(JsonValue{}); }
+    bool boolean(bool flag) override {
+        JsonValue value;
+        value.type = JsonValue::Type::Boolean;
+        value.boolean = flag;
+        return add(std::move(value));
+    }
+    bool number_integer(number_integer_t number) override { return addNumber(static_cast<double>(number)); }
+    bool number_unsigned(number_unsigned_t number) override { return addNumber(static_cast<double>(number)); }
+    bool number_float(number_float_t number, const string_t&) override { return addNumber(number); }
+    bool string(string_t& text) override {
+        JsonValue value;
+        value.type = JsonValue::Type::String;
+        value.string = std::move(text);
+        return add(std::move(value));
+    }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(std::size_t) override { return open(JsonValue::Type::Object); }
+    bool key(string_t& name) override {
+        key_ = std::move(name);
+        return true;
+    }
+    bool end_object() override { return close(); }
+    bool start_array(std::size_t) override { return open(JsonValue::Type::Array); }
+    bool end_array() override { return close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
     }
 
   private:
-    void skipBlanks() {
-        while (at_ < text_.size() && std::string_view(" \t\r\n").find(text_[at_]) != std::string_view::npos)
-            ++at_;
-    }
-    bool take(char c) {
-        skipBlanks();
-        if (at_ < text_.size() && text_[at_] == c) {
-            ++at_;
-            return true;
-        }
-        return false;
-    }
-    bool takeWord(std::string_view word) {
-        if (text_.substr(at_, word.size()) != word)
-            return false;
-        at_ += word.size();
-        return true;
-    }
-
-    std::optional<JsonValue> read() {
-        skipBlanks();
-        if (at_ >= text_.size())
-            return std::nullopt;
+    // A container being filled, with the key it will have in its parent.
+    struct Open {
+        std::string key;
         JsonValue value;
-        const char c = text_[at_];
-        if (c == '{')
-            return object();
-        if (c == '[')
-            return array();
-        if (c == '"') {
-            value.type = JsonValue::Type::String;
-            return string(value.string) ? std::optional(value) : std::nullopt;
-        }
-        if (takeWord("null"))
-            return value;
-        value.type = JsonValue::Type::Boolean;
-        if (takeWord("true")) {
-            value.boolean = true;
-            return value;
-        }
-        if (takeWord("false"))
-            return value;
+    };
+
+    bool addNumber(double number) {
+        JsonValue value;
         value.type = JsonValue::Type::Number;
-        const auto result = std::from_chars(text_.data() + at_, text_.data() + text_.size(), value.number);
-        if (result.ec != std::errc())
-            return std::nullopt;
-        at_ = static_cast<std::size_t>(result.ptr - text_.data());
-        return value;
+        value.number = number;
+        return add(std::move(value));
     }
-
-    std::optional<JsonValue> object() {
-        JsonValue value;
-        value.type = JsonValue::Type::Object;
-        take('{');
-        if (take('}'))
-            return value;
-        do {
-            std::string key;
-            skipBlanks();
-            if (!string(key) || !take(':'))
-                return std::nullopt;
-            std::optional<JsonValue> field = read();
-            if (!field)
-                return std::nullopt;
-            value.fields.emplace_back(std::move(key), std::move(*field));
-        } while (take(','));
-        return take('}') ? std::optional(value) : std::nullopt;
-    }
-
-    std::optional<JsonValue> array() {
-        JsonValue value;
-        value.type = JsonValue::Type::Array;
-        take('[');
-        if (take(']'))
-            return value;
-        do {
-            std::optional<JsonValue> item = read();
-            if (!item)
-                return std::nullopt;
-            value.items.push_back(std::move(*item));
-        } while (take(','));
-        return take(']') ? std::optional(value) : std::nullopt;
-    }
-
-    // A string with its escapes; \u escapes of the Basic Multilingual Plane only.
-    bool string(std::string& out) {
-        if (at_ >= text_.size() || text_[at_++] != '"')
-            return false;
-        while (at_ < text_.size() && text_[at_] != '"') {
-            const char c = text_[at_++];
-            if (static_cast<unsigned char>(c) < 0x20)
-                return false;
-            if (c != '\\') {
-                out += c;
-                continue;
-            }
-            if (at_ >= text_.size())
-                return false;
-            const char escaped = text_[at_++];
-            if (escaped == 'u') {
-                if (!codePoint(out))
-                    return false;
-                continue;
-            }
-            const std::string_view from = "\"\\/bfnrt", to = "\"\\/\b\f\n\r\t";
-            const std::size_t which = from.find(escaped);
-            if (which == std::string_view::npos)
-                return false;
-            out += to[which];
-        }
-        return at_++ < text_.size();
-    }
-
-    bool codePoint(std::string& out) {
-        unsigned code = 0;
-        const auto result =
-            std::from_chars(text_.data() + at_, text_.data() + std::min(at_ + 4, text_.size()), code, 16);
-        if (result.ec != std::errc() || result.ptr != text_.data() + at_ + 4)
-            return false;
-        at_ += 4;
-        if (code < 0x80) {
-            out += static_cast<char>(code);
-        } else if (code < 0x800) {
-            out += static_cast<char>(0xC0 | (code >> 6));
-            out += static_cast<char>(0x80 | (code & 0x3F));
+    bool add(JsonValue value) { return place(std::move(key_), std::move(value)); }
+    bool place(std::string key, JsonValue value) {
+        if (open_.empty()) {
+            root_ = std::move(value);
+        } else if (open_.back().value.type == JsonValue::Type::Array) {
+            open_.back().value.items.push_back(std::move(value));
         } else {
-            out += static_cast<char>(0xE0 | (code >> 12));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
+            open_.back().value.fields.emplace_back(std::move(key), std::move(value));
         }
         return true;
     }
+    bool open(JsonValue::Type type) {
+        open_.push_back({std::move(key_), {}});
+        open_.back().value.type = type;
+        return true;
+    }
+    bool close() {
+        Open done = std::move(open_.back());
+        open_.pop_back();
+        return place(std::move(done.key), std::move(done.value));
+    }
 
-    std::string_view text_;
-    std::size_t at_ = 0;
+    std::vector<Open> open_;
+    std::string key_;
+    std::optional<JsonValue> root_;
 };
 
 }  // namespace
@@ -187,7 +113,10 @@ std::vector<std::string> JsonValue::keys() const {
 }
 
 std::optional<JsonValue> parseJson(std::string_view text) {
-    return Reader(text).document();
+    ValueBuilder builder;
+    if (!nlohmann::json::sax_parse(text, &builder))
+        return std::nullopt;
+    return builder.take();
 }
 
 std::vector<JsonValue> readJsonLines(const std::filesystem::path& file) {
