@@ -23,7 +23,8 @@ class QelBeganMenu;
 // their own: Brenvik_Phase1.cpp (the shell: building order, header, settings panel, back key, buttons on
 // and off), _Rig (the patient), _Expressions (faces and eyes), _Injury (instruments and wounds), _Panel
 // (tool panel pages), _Tools (picking and returning instruments), _Touch (treatment by dragging), _NextView
-// (popup and zoom hand-off) and _Gift (gift gallery); _Data.h holds its tables (the instruments).
+// (popup and zoom hand-off) and _Gift (gift gallery); the second page's instruments have _SecondPage.
+// _Data.h holds its tables (the instruments), _Dragging.h what the treatment blocks of both pages share.
 //
 // Every node field is a plain reference to a node the scene graph owns.
 class Brenvik_Phase1 : public engine::Layer {
@@ -183,6 +184,8 @@ class Brenvik_Phase1 : public engine::Layer {
     // --- State -------------------------------------------------------------------------------------------
     // Touch
     engine::Point Touch_Point;
+    // Where the finger was before its last move, for the direction of a plunger stroke.
+    engine::Point Touch_Previous_Point;
     engine::Size Win_Size;
 
     // Header and settings panel
@@ -377,6 +380,10 @@ class Brenvik_Phase1 : public engine::Layer {
     QelImage* Plucker_Hint[2] = {};
     QelImage* Plate_Target = nullptr;
     bool Fork_Held = false;
+    // `Dust_Plate`, on which the plucked forks are dropped, waits outside the left edge and is in while a
+    // fork is held (reference points).
+    static constexpr engine::Vec2 kDustPlateAway = {-166, 361};
+    static constexpr engine::Vec2 kDustPlateIn = {-166 + 320, 361};
 
     // 8 plucker with cotton
     QelButtonImage* PluckerCotton_Item = nullptr;
@@ -441,6 +448,7 @@ class Brenvik_Phase1 : public engine::Layer {
     void Injury_Create_Arrow();
     void Hint_Arrow_Park();
     void Hint_Image_Show();
+    void Hint_Image_Hide();
 
     // Treatment by dragging: what a move does with the instrument in play, in the order the touch-moved
     // handler runs them
@@ -451,9 +459,17 @@ class Brenvik_Phase1 : public engine::Layer {
     void Tube_Clean(int boil);
     void Tissue_Block();
     void Injection_Block();
+    void Injection_Set(int swelling);
+    void Injection_Press();
+    void Injection_Given();
     void Cotton_Block();
+    void Cotton_Rub(int spot);
     void Plucker_Block();
+    void Plucker_Grip(int fork);
+    void Plucker_Carry();
+    void Plucker_Drop();
     void PluckerCotton_Block();
+    void PluckerCotton_Wipe(int stain);
 
     // The zoom handle under the finger, and the gift thumbnails
     void JoyStick_Handle_Touch();

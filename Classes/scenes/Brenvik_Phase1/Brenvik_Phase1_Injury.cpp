@@ -144,7 +144,7 @@ void Brenvik_Phase1::Injury_Create_Torch() {
 
 void Brenvik_Phase1::Injury_Create_Wounds() {
     engine::Node* mouth = Char_Mouth_Layer;
-    Dust_Plate = placeImage(this, {.image = "Dust_Plate.png", .at = {-166, 361}});
+    Dust_Plate = placeImage(this, {.image = "Dust_Plate.png", .at = kDustPlateAway});
     Lip_Water = placeImage(
         mouth,
         {.image = "Lip_Water1.png", .at = {397, 420}, .scale = ref(0), .zOrder = 1, .anchor = {0.5f, 0.75f}});

@@ -4,10 +4,10 @@
 #include "engine/app/director.h"
 #include "engine/input/touch.h"
 #include "engine/particles/particle_system.h"
-#include "layout/NodeSpaces.h"
 #include "layout/ReferenceCanvas.h"
 #include "layout/ReferenceSway.h"
 #include "scenes/Brenvik_Phase1/Brenvik_Phase1.h"
+#include "scenes/Brenvik_Phase1/Brenvik_Phase1_Dragging.h"
 #include "shell/AppGlobals.h"
 #include "toolkit/QelAction.h"
 #include "toolkit/QelActionComposite.h"
@@ -18,16 +18,19 @@
 #include "toolkit/QelSound.h"
 #include "toolkit/QelTimer.h"
 
-// Treatment by dragging: the scene's own touch handlers. The instrument in play follows the finger and
-// its working point (its tip) rides at an offset from it; a wound the tip meets is treated a little on
-// every move. The tips are children of the scene and the wounds of the patient's mouth layer, so both are
-// compared in the scene's space.
+// Treatment by dragging: the scene's own touch handlers and the first page's instruments. The instrument in
+// play follows the finger and its working point (its tip) rides at an offset from it; a wound the tip meets
+// is treated a little on every move.
 
 namespace {
 
 using Scene = Brenvik_Phase1;
 using engine::Vec2;
 using ReferenceCanvas::meanScale;
+using SurgeryDragging::covers;
+using SurgeryDragging::fromFinger;
+using SurgeryDragging::inScene;
+using SurgeryDragging::meet;
 
 // The dirt fades by a step a move and goes at once below the last steps; the patient remarks on the
 // mouthwash once it has begun to fade.
@@ -40,29 +43,16 @@ constexpr float kWaterStep = 0.05f;
 constexpr float kWaterFullFrom = 0.95f;
 constexpr float kWaterEmptyAtOrBelow = 0.1f;
 
-// Any one touch of the set: the scene follows a single finger.
-Vec2 scenePoint(const engine::TouchList& touches) {
-    Vec2 inView = touches.front()->getLocationInView();
+// A place of a finger in the view, in the scene's space.
+Vec2 scenePoint(Vec2 inView) {
     if (checkwinsize == 1)
         inView.y += float(I5_Height);
     return engine::Director::shared().convertToGL(inView);
 }
 
-// Where a working point rides: `x`, `y` reference units from the finger.
-Vec2 fromFinger(const Scene& scene, float x, float y) {
-    return scene.Touch_Point + ReferenceCanvas::point(x, y);
-}
-
-Vec2 inScene(const Scene& scene, const engine::Node* node) {
-    return NodeSpaces::positionIn(node, &scene);
-}
-
-bool meet(const Scene& scene, const engine::Node* one, const engine::Node* other) {
-    return NodeSpaces::boundingBoxIn(one, &scene).intersectsRect(NodeSpaces::boundingBoxIn(other, &scene));
-}
-
-bool covers(const Scene& scene, const engine::Node* area, Vec2 scenePoint) {
-    return NodeSpaces::boundingBoxIn(area, &scene).containsPoint(scenePoint);
+// Any one touch of the set: the scene follows a single finger.
+Vec2 scenePoint(const engine::TouchList& touches) {
+    return scenePoint(touches.front()->getLocationInView());
 }
 
 // Scale as (x, y) pairs of the reference scale.
@@ -139,6 +129,7 @@ void Brenvik_Phase1::onTouchesBegan(const engine::TouchList& touches) {
 void Brenvik_Phase1::onTouchesMoved(const engine::TouchList& touches) {
     if (touches.empty())
         return;
+    Touch_Previous_Point = scenePoint(touches.front()->getPreviousLocationInView());
     Touch_Point = scenePoint(touches);
     EyeRotation();
     MouthPlate_Block();
@@ -161,8 +152,7 @@ void Brenvik_Phase1::onTouchesEnded(const engine::TouchList& touches) {
     QelTimer::QelSchedule(this, engine::method(&Brenvik_Phase1::EyeBlinkingExpression), kBlinkInterval);
     if (Active_Tool != Tool::kNone && !Injecting && !Fork_Held) {
         Active_Tool = Tool::kNone;
-        Hint_Image->stopAllActions();
-        Hint_Image->applyAction(QelEaseBounceOut::applyEaseBounceOut(QelScaleTo::applyScale(0.5f, 0)));
+        Hint_Image_Hide();
     }
     Reset_Flag();
     Injection_Sound_On = false;
@@ -186,6 +176,11 @@ void Brenvik_Phase1::Hint_Image_Show() {
     Hint_Image->applyRotation(10);
     Hint_Image->applyAction(QelRepeatForever::applyRepeatForever(
         QelSequence::applySequence(QelRotateTo::applyRotate(1, -20), QelRotateTo::applyRotate(1, 20))));
+}
+
+void Brenvik_Phase1::Hint_Image_Hide() {
+    Hint_Image->stopAllActions();
+    Hint_Image->applyAction(QelEaseBounceOut::applyEaseBounceOut(QelScaleTo::applyScale(0.5f, 0)));
 }
 
 // The plate is placed once its centre is over the place marked for it; it is not offered again.
@@ -305,17 +300,3 @@ void Brenvik_Phase1::Tissue_Block() {
     Lip_Water->applyAction(QelScaleTo::applyScale(0.6f, 0));
     HappyExpression();
 }
-
-// The second page's instruments are not written yet: picked, they follow no finger and treat nothing.
-
-// To be filled by the syringe's two stages: set on a swelling, then its plunger pressed down.
-void Brenvik_Phase1::Injection_Block() {}
-
-// To be filled by the cotton's rubbing of the red spots.
-void Brenvik_Phase1::Cotton_Block() {}
-
-// To be filled by the plucker's two stages: a fork gripped, then carried to the plate.
-void Brenvik_Phase1::Plucker_Block() {}
-
-// To be filled by the plucker with cotton's wiping of the stains.
-void Brenvik_Phase1::PluckerCotton_Block() {}

@@ -134,6 +134,50 @@ TEST_F(NextViewPopup, ShowsOnce0_3SecondsAfterTheFourthToolOfTheFirstPageIsLifte
     EXPECT_TRUE(blockerDown(scene));
 }
 
+// The second moment: the first page's popup has been and gone, and the second page's last tool is lifted.
+TEST_F(NextViewPopup, ShowsOnceMore0_3SecondsAfterTheFourthToolOfTheSecondPageAndTurnsToTheZoomPage) {
+    start();
+    switchTorchOn();
+    Scene& scene = surgery();
+    finishFirstPageButTheTissue();
+    scene.Tissue_Done = scene.NextView_Shown_1 = true;
+    press(scene.Next_Item);
+    scene.Injection_Done = scene.Cotton_Done = scene.Plucker_Done = true;
+    tap(scene.Cotton_Item);
+    stepSeconds(1);
+    EXPECT_TRUE(panelHidden(scene)) << "three of four";
+    EXPECT_FALSE(scene.NextView_Shown_2);
+
+    scene.PluckerCotton_Done = true;
+    tap(scene.Cotton_Item);
+    EXPECT_TRUE(scene.NextView_Shown_2);
+    stepSeconds(0.25f);
+    EXPECT_TRUE(blockerDown(scene));
+    stepSeconds(0.1f);
+    EXPECT_TRUE(blockerUp(scene));
+    stepSeconds(kSpinSeconds);
+    EXPECT_TRUE(panelShown(scene));
+
+    // Its next button turns to the zoom page: the handle slides down to wait over the mouth, the patient
+    // looks sad.
+    tap(centreOf(scene.NextView_Next_Item));
+    EXPECT_EQ(scene.Panel_Page, 2);
+    stepSeconds(kSpinSeconds + 0.05f);
+    EXPECT_TRUE(panelHidden(scene));
+    ASSERT_NE(scene.JoyStick_Handle, nullptr);
+    expectNear(scene.JoyStick_Handle->getPosition(), reference(463, 960), 0.01f);
+    EXPECT_EQ(scene.Expression_State, 3);
+
+    // However often the check runs again, on this page or back on the second, the popup stays away.
+    press(scene.Prev_Item);
+    for (int lift = 0; lift < 3; ++lift) {
+        tap(scene.Cotton_Item);
+        stepSeconds(1);
+    }
+    EXPECT_TRUE(panelHidden(scene)) << "once per once-flag";
+    EXPECT_TRUE(blockerDown(scene));
+}
+
 // The wipe takes 0.8 s from the tissue reaching the drool; the popup comes 0.5 s after it.
 TEST_F(NextViewPopup, ShowsHalfASecondAfterTheWipeWhenTheTissueIsLast) {
     start();
