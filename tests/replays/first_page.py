@@ -65,6 +65,9 @@ class Replay:
         """Counts the following steps' times from `seconds` after the start of the replay."""
         self.origin = seconds
 
+    def after(self, seconds):
+        self.frame += round(seconds / FRAME)
+
     def event(self, text):
         self.frame += 1
         # Halfway into the frame, so that rounding the time never moves an event to another frame.

@@ -5,133 +5,24 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "json_reader.h"
 #include "layout/Parking.h"
-#include "replay_playthrough.h"
+#include "scenes/Brenvik_Phase1/surgery_replay.h"
 
 namespace {
 
-using testing_support::JsonValue;
+using namespace game_testing;
 using Strings = std::vector<std::string>;
-using NodeTest = std::function<bool(const JsonValue&)>;
 
-constexpr double kFrame = 1.0 / 60;
-// The design space is 320 by 480 points, the reference canvas 768 by 1024.
-constexpr double kScaleX = 320.0 / 768;
-constexpr double kScaleY = 480.0 / 1024;
-constexpr double kMeanScale = (kScaleX + kScaleY) / 2;
+class FirstPageReplay : public ReplayPlaythrough<FirstPageReplay> {
+  public:
+    static constexpr const char* kReplay = "first_page.replay";
 
-std::filesystem::path replayFile() {
-    return testing_support::shippedReplay("first_page.replay");
-}
-
-using testing_support::Playthrough;
-
-// The replay played headless, to its end or for `frames` frames only.
-Playthrough play(std::optional<int> frames = std::nullopt) {
-    return testing_support::playReplay(BRENVIK_LAUNCHER, replayFile(), {"--lang", "en"}, frames);
-}
-
-void collect(const JsonValue& node, const NodeTest& wanted, std::vector<const JsonValue*>& found) {
-    if (wanted(node))
-        found.push_back(&node);
-    for (const JsonValue& child : node["children"].items)
-        collect(child, wanted, found);
-}
-
-// The tree's nodes that pass `wanted`, in drawing order of their creation.
-std::vector<const JsonValue*> nodesWhere(const JsonValue& tree, const NodeTest& wanted) {
-    std::vector<const JsonValue*> found;
-    collect(tree, wanted, found);
-    return found;
-}
-
-NodeTest showing(const std::string& image) {
-    return [image](const JsonValue& node) { return node["image"].string == image; };
-}
-NodeTest bursting(const std::string& plist) {
-    return [plist](const JsonValue& node) { return node["plist"].string == plist; };
-}
-// A button of a menu, known by the picture it shows.
-NodeTest buttonShowing(const std::string& image) {
-    return [image](const JsonValue& node) {
-        return node["kind"].string == "menu item" && !node["children"].items.empty() &&
-               node["children"][0]["image"].string == image;
-    };
-}
-
-// The one node that passes `wanted`; a failure and an empty node when there is not exactly one.
-const JsonValue& theNode(const JsonValue& tree, const NodeTest& wanted, const std::string& what) {
-    static const JsonValue none;
-    const std::vector<const JsonValue*> found = nodesWhere(tree, wanted);
-    EXPECT_EQ(found.size(), 1u) << what;
-    return found.size() == 1 ? *found.front() : none;
-}
-
-double x(const JsonValue& node) {
-    return node["position"][0].number;
-}
-double y(const JsonValue& node) {
-    return node["position"][1].number;
-}
-double scaleX(const JsonValue& node) {
-    return node["scale"][0].number;
-}
-double scaleY(const JsonValue& node) {
-    return node["scale"][1].number;
-}
-
-void expectAt(const JsonValue& node, double atX, double atY, double tolerance) {
-    EXPECT_NEAR(x(node), atX, tolerance);
-    EXPECT_NEAR(y(node), atY, tolerance);
-}
-
-class FirstPageReplay : public testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        ASSERT_TRUE(std::filesystem::exists(replayFile()))
-            << replayFile() << " not found: ctest sets BRENVIK_SOURCE_DIR to the sources";
-        whole_ = play();
-    }
-    static void TearDownTestSuite() { whole_.reset(); }
-    void SetUp() override { ASSERT_TRUE(whole_) << "the replay did not run"; }
-
-    static const Playthrough& whole() { return *whole_; }
-
-    static std::vector<const JsonValue*> effects(const std::string& op) {
-        std::vector<const JsonValue*> found;
-        for (const JsonValue& line : whole().trace) {
-            if (line["ev"].string == "effect" && line["op"].string == op)
-                found.push_back(&line);
-        }
-        return found;
-    }
-    static Strings effectsPlayed() {
-        Strings files;
-        for (const JsonValue* play : effects("play"))
-            files.push_back((*play)["file"].string);
-        return files;
-    }
-    // When the effect was last played.
-    static double lastPlayed(const std::string& file) {
-        double time = -1;
-        for (const JsonValue* play : effects("play")) {
-            if ((*play)["file"].string == file)
-                time = (*play)["t"].number;
-        }
-        return time;
-    }
-    // The first frame whose time is `seconds` or later, counted from one.
-    static int framesTo(double seconds) { return static_cast<int>(std::ceil(seconds / kFrame)) + 1; }
-
-  private:
-    static inline std::optional<Playthrough> whole_;
+    static Strings effectsPlayed() { return game_testing::effectsPlayed(whole()); }
+    static double lastPlayed(const std::string& file) { return game_testing::lastPlayed(whole(), file); }
 };
 
 TEST_F(FirstPageReplay, TheVoiceLinesAndBurstsComeInTheOrderOfTheTreatment) {
@@ -152,17 +43,11 @@ TEST_F(FirstPageReplay, TheVoiceLinesAndBurstsComeInTheOrderOfTheTreatment) {
 }
 
 TEST_F(FirstPageReplay, EveryLoopingSoundStopsWithItsInstrument) {
-    int loops = 0;
-    for (const JsonValue* play : effects("play")) {
-        if (!(*play)["loop"].boolean)
-            continue;
-        ++loops;
-        const auto stops = effects("stop");
-        EXPECT_TRUE(std::any_of(stops.begin(), stops.end(), [&](const JsonValue* stop) {
-            return (*stop)["id"].number == (*play)["id"].number && (*stop)["t"].number > (*play)["t"].number;
-        })) << (*play)["file"].string;
-    }
+    const auto plays = effects(whole(), "play");
+    const auto loops = std::count_if(plays.begin(), plays.end(),
+                                     [](const JsonValue* play) { return (*play)["loop"].boolean; });
     EXPECT_EQ(loops, 3) << "the water, the vacuum and the tissue";
+    EXPECT_EQ(loopsLeftPlaying(whole()), Strings{});
 }
 
 TEST_F(FirstPageReplay, EachWoundIsLeftTreated) {
@@ -207,11 +92,11 @@ TEST_F(FirstPageReplay, ThePopupSpinsInHalfASecondAfterTheWipeAndItsNextButtonTu
     ASSERT_GT(wiped, 0);
     ASSERT_GT(pageTurned, wiped + 1.1) << "the replay presses next once the popup is in";
 
-    const JsonValue waiting = play(framesTo(wiped + 0.45)).tree;
+    const JsonValue waiting = firstFrames(framesTo(wiped + 0.45)).tree;
     EXPECT_EQ(scaleX(theNode(waiting, showing("Next_View_PopUp.png"), "the popup")), 0);
     EXPECT_EQ(scaleX(theNode(waiting, buttonShowing("Trancperent.png"), "the blocker")), 0);
 
-    const JsonValue shown = play(framesTo(wiped + 1.05)).tree;
+    const JsonValue shown = firstFrames(framesTo(wiped + 1.05)).tree;
     const JsonValue& panel = theNode(shown, showing("Next_View_PopUp.png"), "the popup");
     EXPECT_NEAR(scaleX(panel), kMeanScale, 1e-4);
     EXPECT_NEAR(panel["rotation"].number, -720, 1e-3);
