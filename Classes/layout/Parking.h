@@ -13,6 +13,8 @@ inline constexpr engine::Vec2 kInstrument = {1000, 10000};
 inline constexpr engine::Vec2 kFarAway = {10000, 10000};
 // The working points once their instrument has gone home; the next button when no page follows.
 inline constexpr engine::Vec2 kFarAbove = {10000, 100000};
+// A fork the plucker has pulled, placed as it stands: that y marks it as pulled.
+inline constexpr engine::Vec2 kPulledFork = {10000, 100000000};
 // The pointing arrow, once the torch is on.
 inline constexpr engine::Vec2 kArrow = {10000, 190000};
 // A language button that a scene keeps off screen for good.

@@ -25,6 +25,8 @@ struct Instrument {
     bool Scene::*active;
     QelImage* Scene::*tool;
     QelImage* Scene::*tip;  // null for those tested by their own position
+    // Where the working point rides while the instrument is dragged: reference units from the finger.
+    engine::Vec2 reach;
     void (Scene::*closeAnimation)();
     void (Scene::*openAnimation)();
     // Where the instrument is lifted to when picked, and flies back to. It is its button's place, but for
@@ -45,6 +47,7 @@ inline constexpr Instrument kInstruments[Scene::Tool::kCount] = {
      .active = &Scene::MouthPlate_Active,
      .tool = &Scene::MouthPlate_Tool,
      .tip = nullptr,
+     .reach = {0, 0},
      .closeAnimation = &Scene::MouthPlate_Close_Animation,
      .openAnimation = &Scene::MouthPlate_Open_Animation,
      .home = {100, 190},
@@ -57,6 +60,7 @@ inline constexpr Instrument kInstruments[Scene::Tool::kCount] = {
      .active = &Scene::Shower_Active,
      .tool = &Scene::Shower_Tool,
      .tip = &Scene::Shower_Tip,
+     .reach = {25, 140},
      .closeAnimation = &Scene::Shower_Close_Animation,
      .openAnimation = &Scene::Shower_Open_Animation,
      .home = {150, 190},
@@ -69,6 +73,7 @@ inline constexpr Instrument kInstruments[Scene::Tool::kCount] = {
      .active = &Scene::Tube_Active,
      .tool = &Scene::Tube_Tool,
      .tip = &Scene::Tube_Tip,
+     .reach = {0, 110},
      .closeAnimation = &Scene::Tube_Close_Animation,
      .openAnimation = &Scene::Tube_Open_Animation,
      .home = {300, 190},
@@ -81,6 +86,7 @@ inline constexpr Instrument kInstruments[Scene::Tool::kCount] = {
      .active = &Scene::Vaccume_Active,
      .tool = &Scene::Vaccume_Tool,
      .tip = &Scene::Vaccume_Tip,
+     .reach = {-30, 220},
      .closeAnimation = &Scene::Vaccume_Close_Animation,
      .openAnimation = &Scene::Vaccume_Open_Animation,
      .home = {450, 190},
@@ -93,6 +99,7 @@ inline constexpr Instrument kInstruments[Scene::Tool::kCount] = {
      .active = &Scene::Tissue_Active,
      .tool = &Scene::Tissue_Tool,
      .tip = nullptr,
+     .reach = {0, 0},
      .closeAnimation = &Scene::Tissue_Close_Animation,
      .openAnimation = &Scene::Tissue_Open_Animation,
      .home = {625, 165},
@@ -105,6 +112,7 @@ inline constexpr Instrument kInstruments[Scene::Tool::kCount] = {
      .active = &Scene::Injection_Active,
      .tool = &Scene::Injection_Tool,
      .tip = &Scene::Injection_Tip,
+     .reach = {3, 120},
      .closeAnimation = &Scene::Injection_Close_Animation,
      .openAnimation = &Scene::Injection_Open_Animation,
      .home = {150, 190},
@@ -117,6 +125,7 @@ inline constexpr Instrument kInstruments[Scene::Tool::kCount] = {
      .active = &Scene::Cotton_Active,
      .tool = &Scene::Cotton_Tool,
      .tip = &Scene::Cotton_Tip,
+     .reach = {-5, 150},
      .closeAnimation = &Scene::Cotton_Close_Animation,
      .openAnimation = &Scene::Cotton_Open_Animation,
      .home = {300, 150},
@@ -129,6 +138,7 @@ inline constexpr Instrument kInstruments[Scene::Tool::kCount] = {
      .active = &Scene::Plucker_Active,
      .tool = &Scene::Plucker_Tool,
      .tip = &Scene::Plucker_Tip,
+     .reach = {-90, 85},
      .closeAnimation = &Scene::Plucker_Close_Animation,
      .openAnimation = &Scene::Plucker_Open_Animation,
      .home = {450, 195},
@@ -141,6 +151,7 @@ inline constexpr Instrument kInstruments[Scene::Tool::kCount] = {
      .active = &Scene::PluckerCotton_Active,
      .tool = &Scene::PluckerCotton_Tool,
      .tip = &Scene::PluckerCotton_Tip,
+     .reach = {-10, 150},
      .closeAnimation = &Scene::PluckerCotton_Close_Animation,
      .openAnimation = &Scene::PluckerCotton_Open_Animation,
      .home = {625, 150},

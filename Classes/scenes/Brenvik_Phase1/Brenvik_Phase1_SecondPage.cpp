@@ -1,5 +1,6 @@
 #include <cstdint>
 
+#include "layout/Parking.h"
 #include "layout/ReferenceCanvas.h"
 #include "scenes/Brenvik_Phase1/Brenvik_Phase1.h"
 #include "scenes/Brenvik_Phase1/Brenvik_Phase1_Dragging.h"
@@ -24,6 +25,7 @@ using SurgeryDragging::covers;
 using SurgeryDragging::fromFinger;
 using SurgeryDragging::inScene;
 using SurgeryDragging::meet;
+using SurgeryDragging::placeTip;
 
 // A plunger stroke takes the plunger this far down (reference units) and this much off the swelling's
 // scale; below the last scale the dose is given. A swelling starts at the mean scale, so seven strokes.
@@ -41,8 +43,8 @@ constexpr float kRubbedAtOrBelow = 0.1f;
 constexpr int kWipeStep = 3;
 constexpr int kWipedBelow = 26;
 
-// A pulled fork waits here, unscaled; its y tells that it has been pulled.
-constexpr Vec2 kPulledFork = {10000, 100000000};
+// A held fork rides this far from the finger (reference units).
+constexpr Vec2 kHeldForkReach = {-100, 70};
 
 // A held fork is carried only while the finger is in this band, above the tool panel (reference units).
 constexpr float kCarryLeft = 50, kCarryRight = 700, kCarryBottom = 200, kCarryTop = 1000;
@@ -93,7 +95,7 @@ bool swellingsGone(const Scene& scene) {
 
 bool forksPulled(const Scene& scene) {
     for (const QelImage* fork : scene.Fork) {
-        if (fork->getPositionY() != kPulledFork.y)
+        if (fork->getPositionY() != Parking::kPulledFork.y)
             return false;
     }
     return true;
@@ -116,7 +118,7 @@ bool stainsGone(const Scene& scene) {
 void Brenvik_Phase1::Injection_Block() {
     if (Injection_Active) {
         Injection_Tool->setPosition(Touch_Point);
-        Injection_Tip->setPosition(fromFinger(*this, 3, 120));
+        placeTip(*this, Tool::kInjection);
         // The tip may meet two swellings: the later one is where the syringe ends up.
         for (int swelling = 0; swelling < 3; ++swelling) {
             if (meet(*this, Injection_Injury[swelling], Injection_Tip) &&
@@ -176,12 +178,12 @@ void Brenvik_Phase1::Injection_Given() {
     QelSound::stopEffect(Injection_Sound);
     for (QelImage* part : {Injection_Part0, Injection_Part1, Injection_Part2, Injection_Part3}) {
         part->applyHidden(true);
-        placeAt(part, {10000, 10000});
+        placeAt(part, Parking::kFarAway);
     }
-    placeAt(Injection_Touch, {10000, 10000});
-    placeAt(swelling, {10000, 10000});
+    placeAt(Injection_Touch, Parking::kFarAway);
+    placeAt(swelling, Parking::kFarAway);
     Injection_Tool->applyHidden(false);
-    Active_Tool = 0;
+    Active_Tool = Tool::kNone;
     Hint_Image_Hide();
     if (!Injection_Done && swellingsGone(*this)) {
         Injection_Done = true;
@@ -198,7 +200,7 @@ void Brenvik_Phase1::Cotton_Block() {
     if (!Cotton_Active)
         return;
     Cotton_Tool->setPosition(Touch_Point);
-    Cotton_Tip->setPosition(fromFinger(*this, -5, 150));
+    placeTip(*this, Tool::kCotton);
     bool onASpot = false;
     for (int spot = 0; spot < 2; ++spot) {
         if (!meet(*this, Cotton_Tip, Cotton_Injury[spot]))
@@ -227,7 +229,8 @@ void Brenvik_Phase1::Cotton_Rub(int spot) {
         return;
     }
     red->setScale(0);
-    red->setPosition(10000, 10000);
+    // As it stands, not a reference point.
+    red->setPosition(Parking::kFarAway);
     if (Cotton_Done || Cotton_Injury[0]->getScaleX() != 0 || Cotton_Injury[1]->getScaleX() != 0)
         return;
     Cotton_Done = true;
@@ -235,7 +238,7 @@ void Brenvik_Phase1::Cotton_Rub(int spot) {
     QelSound::playEffect("i am feeling much better.mp3");
     QelSound::stopEffect(Cotton_Sound);
     Partical_method(burstPoint(*this));
-    if (Expression_State == 0)
+    if (Expression_State == ExpressionState::kNeutral)
         HappyExpression();
 }
 
@@ -246,7 +249,7 @@ void Brenvik_Phase1::Cotton_Rub(int spot) {
 void Brenvik_Phase1::Plucker_Block() {
     if (Plucker_Active) {
         Plucker_Tool->setPosition(Touch_Point);
-        Plucker_Tip->setPosition(fromFinger(*this, -90, 85));
+        placeTip(*this, Tool::kPlucker);
         for (int fork = 0; fork < 2; ++fork) {
             if (Fork_Skin[fork]->getScale() > 0 && covers(*this, Fork[fork], Plucker_Tip->getPosition()) &&
                 Torch_On) {
@@ -270,7 +273,7 @@ void Brenvik_Phase1::Plucker_Grip(int fork) {
     Held_Fork->stopAllActions();
     Held_Fork->applyHidden(false);
     Fork[fork]->applyHidden(true);
-    Fork[fork]->setPosition(kPulledFork);
+    Fork[fork]->setPosition(Parking::kPulledFork);
     Fork_Skin[fork]->applyAction(QelEaseBounceOut::applyEaseBounceOut(QelScaleTo::applyScale(0.3f, 0)));
     slidePlate(Dust_Plate, 0.1f, kDustPlateIn);
     ReferenceCanvas::applyScale(Plate_Target, ReferenceCanvas::ref(2.5f, 4));
@@ -280,7 +283,7 @@ void Brenvik_Phase1::Plucker_Grip(int fork) {
 void Brenvik_Phase1::Plucker_Carry() {
     Plucker_Tool->setPosition(Touch_Point);
     Plucker_Tool2->setPosition(Touch_Point);
-    Held_Fork->setPosition(fromFinger(*this, -100, 70));
+    Held_Fork->setPosition(fromFinger(*this, kHeldForkReach.x, kHeldForkReach.y));
     if (covers(*this, Plate_Target, Held_Fork->getPosition()))
         Plucker_Drop();
 }
@@ -311,7 +314,7 @@ void Brenvik_Phase1::PluckerCotton_Block() {
     if (!PluckerCotton_Active)
         return;
     PluckerCotton_Tool->setPosition(Touch_Point);
-    PluckerCotton_Tip->setPosition(fromFinger(*this, -10, 150));
+    placeTip(*this, Tool::kPluckerCotton);
     bool onAStain = false;
     for (int stain = 0; stain < 3; ++stain) {
         QelImage* wound = PluckerCotton_Injury[stain];

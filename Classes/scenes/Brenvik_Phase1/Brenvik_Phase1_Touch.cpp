@@ -31,6 +31,7 @@ using SurgeryDragging::covers;
 using SurgeryDragging::fromFinger;
 using SurgeryDragging::inScene;
 using SurgeryDragging::meet;
+using SurgeryDragging::placeTip;
 
 // The dirt fades by a step a move and goes at once below the last steps; the patient remarks on the
 // mouthwash once it has begun to fade.
@@ -212,7 +213,7 @@ void Brenvik_Phase1::Shower_Block() {
     Shower_Tool->setPosition(Touch_Point);
     if (Water_Particle)
         Water_Particle->setPosition(fromFinger(*this, 20, 140));
-    Shower_Tip->setPosition(fromFinger(*this, 25, 140));
+    placeTip(*this, Tool::kShower);
     if (!meet(*this, Shower_Tip, Mouth_Dust) || !Torch_On)
         return;
     fillTongueWater(Tongue_Water);
@@ -237,7 +238,7 @@ void Brenvik_Phase1::Vaccume_Block() {
     if (!Vaccume_Active)
         return;
     Vaccume_Tool->setPosition(Touch_Point);
-    Vaccume_Tip->setPosition(fromFinger(*this, -30, 220));
+    placeTip(*this, Tool::kVaccume);
     if (!meet(*this, Vaccume_Tip, Tongue_Water) || !Torch_On)
         return;
     if (Tongue_Water->getScale() > kWaterEmptyAtOrBelow) {
@@ -256,7 +257,7 @@ void Brenvik_Phase1::Tube_Block() {
     if (!Tube_Active)
         return;
     Tube_Tool->setPosition(Touch_Point);
-    Tube_Tip->setPosition(fromFinger(*this, 0, 110));
+    placeTip(*this, Tool::kTube);
     for (int boil = 0; boil < 3; ++boil) {
         if (meet(*this, Tube_Injury[boil], Tube_Tip) && !Tube_Cleaned[boil] && Torch_On)
             Tube_Clean(boil);

@@ -161,12 +161,13 @@ TEST_F(NextViewPopup, ShowsOnceMore0_3SecondsAfterTheFourthToolOfTheSecondPageAn
     // Its next button turns to the zoom page: the handle slides down to wait over the mouth, the patient
     // looks sad.
     tap(centreOf(scene.NextView_Next_Item));
-    EXPECT_EQ(scene.Panel_Page, 2);
+    EXPECT_EQ(scene.Panel_Page, PanelPage::kZoom);
     stepSeconds(kSpinSeconds + 0.05f);
     EXPECT_TRUE(panelHidden(scene));
     ASSERT_NE(scene.JoyStick_Handle, nullptr);
-    expectNear(scene.JoyStick_Handle->getPosition(), reference(463, 960), 0.01f);
-    EXPECT_EQ(scene.Expression_State, 3);
+    expectNear(scene.JoyStick_Handle->getPosition(),
+               reference(Scene::kHandleWaiting.x, Scene::kHandleWaiting.y), 0.01f);
+    EXPECT_EQ(scene.Expression_State, Scene::ExpressionState::kSad);
 
     // However often the check runs again, on this page or back on the second, the popup stays away.
     press(scene.Prev_Item);

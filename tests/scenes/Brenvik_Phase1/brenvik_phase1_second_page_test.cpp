@@ -7,6 +7,8 @@
 
 #include "engine/particles/particle_system.h"
 #include "layout/NodeSpaces.h"
+#include "layout/Parking.h"
+#include "scenes/Brenvik_Phase1/Brenvik_Phase1_Data.h"
 #include "scenes/Brenvik_Phase1/surgery_instruments_stage.h"
 
 namespace {
@@ -14,6 +16,9 @@ namespace {
 using engine::Vec2;
 using game_testing::InstrumentsStage;
 using Scene = Brenvik_Phase1;
+using Tool = Scene::Tool;
+using ExpressionState = Scene::ExpressionState;
+using PanelPage = Scene::PanelPage;
 using Strings = std::vector<std::string>;
 
 constexpr float kTolerance = 0.01f;
@@ -21,10 +26,10 @@ constexpr float kTolerance = 0.01f;
 constexpr float kBreath = 0.5f;
 
 // The working points' offsets from the finger, in reference units.
-constexpr Vec2 kInjectionReach = {3, 120};
-constexpr Vec2 kCottonReach = {-5, 150};
-constexpr Vec2 kPluckerReach = {-90, 85};
-constexpr Vec2 kPluckerCottonReach = {-10, 150};
+constexpr Vec2 kInjectionReach = Brenvik_Phase1_Data::kInstruments[Tool::kInjection].reach;
+constexpr Vec2 kCottonReach = Brenvik_Phase1_Data::kInstruments[Tool::kCotton].reach;
+constexpr Vec2 kPluckerReach = Brenvik_Phase1_Data::kInstruments[Tool::kPlucker].reach;
+constexpr Vec2 kPluckerCottonReach = Brenvik_Phase1_Data::kInstruments[Tool::kPluckerCotton].reach;
 // Where the held fork rides from the finger.
 constexpr Vec2 kHeldForkReach = {-100, 70};
 
@@ -42,7 +47,7 @@ class SecondPage : public InstrumentsStage {
         touchUp(surgery().Touch_Point);
         press(surgery().Torch_Item);
         press(surgery().Next_Item);
-        ASSERT_EQ(surgery().Panel_Page, 1);
+        ASSERT_EQ(surgery().Panel_Page, PanelPage::kSecondInstruments);
     }
 
     // On the forehead, clear of every button.
@@ -116,7 +121,8 @@ TEST_F(Injection, TheSyringeIsSetOnTheSwellingItsTipMeetsAndWaitsThereBetweenTou
     EXPECT_FALSE(scene.Injection_Active);
     EXPECT_EQ(scene.Injection_Index, 0);
     EXPECT_EQ(effectsPlayed(), Strings{"its paining so much.mp3"});
-    EXPECT_EQ(scene.Expression_State, 4) << "the left eye closes for the first swelling";
+    EXPECT_EQ(scene.Expression_State, ExpressionState::kLeftWink)
+        << "the left eye closes for the first swelling";
     EXPECT_FALSE(scene.Injection_Tool->isVisible());
     for (QelImage* hint : scene.Injection_Hint)
         EXPECT_FALSE(hint->isVisible());
@@ -131,7 +137,7 @@ TEST_F(Injection, TheSyringeIsSetOnTheSwellingItsTipMeetsAndWaitsThereBetweenTou
     // Lifted, the finger leaves the syringe where it is, the instrument still in use and its button away.
     touchUp(scene.Touch_Point);
     stepSeconds(2 * kSettleSeconds);
-    EXPECT_EQ(scene.Active_Tool, 5);
+    EXPECT_EQ(scene.Active_Tool, Tool::kInjection);
     EXPECT_TRUE(scene.Injecting);
     EXPECT_FALSE(scene.Injection_Menu->isVisible());
     expectNear(scene.Injection_Part2->getPosition(), set + reference(-6, -210));
@@ -161,7 +167,8 @@ TEST_F(Injection, WhenTheTipMeetsTwoSwellingsTheLaterOneWins) {
     touchMove(onBoth - reference(kInjectionReach.x, kInjectionReach.y));
     EXPECT_EQ(scene.Injection_Index, 1);
     expectNear(scene.Injection_Part1->getPosition(), inScene(scene.Injection_Injury[1]), kBreath);
-    EXPECT_EQ(scene.Expression_State, 5) << "the right eye closes for the second swelling";
+    EXPECT_EQ(scene.Expression_State, ExpressionState::kRightWink)
+        << "the right eye closes for the second swelling";
     EXPECT_EQ(effectsPlayed(), Strings{"its paining so much.mp3"}) << "once";
     touchUp(scene.Touch_Point);
 }
@@ -195,7 +202,7 @@ TEST_F(Injection, SevenDownwardStrokesOnTheGripGiveTheDoseAndTheSyringeFliesHome
         EXPECT_FALSE(part->isVisible());
         EXPECT_FALSE(isOnScreen(part));
     }
-    EXPECT_EQ(scene.Active_Tool, 0);
+    EXPECT_EQ(scene.Active_Tool, Tool::kNone);
     EXPECT_FALSE(scene.Injection_Sound_On);
     EXPECT_EQ(engine::AudioEngine::shared().effectState(scene.Injection_Sound), engine::EffectState::Stopped);
     EXPECT_FALSE(scene.Injection_Done) << "two swellings are left";
@@ -259,7 +266,7 @@ TEST_F(Injection, StrokesOverSeveralTouchesAddUpAndTheSoundComesAgainAfterItsTim
     strokes(3);
     touchUp(scene.Touch_Point);
     EXPECT_TRUE(scene.Injecting);
-    EXPECT_EQ(scene.Active_Tool, 5);
+    EXPECT_EQ(scene.Active_Tool, Tool::kInjection);
     stepSeconds(1);
     touchDown(grip());
     strokes(1);
@@ -360,7 +367,7 @@ TEST_F(Cotton, TheSecondSpotGoneFinishesItWithTheVoiceTheBurstAndASmile) {
     EXPECT_EQ(engine::AudioEngine::shared().effectState(scene.Cotton_Sound), engine::EffectState::Stopped);
     ASSERT_NE(scene.Complete_Particle, nullptr);
     expectNear(scene.Complete_Particle->getPosition(), burstPlace(), 1.5f);
-    EXPECT_EQ(scene.Expression_State, 2);
+    EXPECT_EQ(scene.Expression_State, ExpressionState::kHappy);
     rub(onSpot, 5);
     EXPECT_EQ(timesPlayed("Partical.mp3"), 1);
     touchUp(scene.Touch_Point);
@@ -410,11 +417,12 @@ TEST_F(Plucker, TheGripPullsTheForkOutOfItsSkinAndSlidesThePlateIn) {
     expectNear(scene.Held_Fork->getPosition(), scene.Touch_Point + reference(-100, 70));
     expectNear(scene.Plucker_Tool2->getPosition(), scene.Touch_Point);
     EXPECT_FALSE(scene.Fork[1]->isVisible());
-    expectNear(scene.Fork[1]->getPosition(), {10000, 100000000}, 1);
+    expectNear(scene.Fork[1]->getPosition(), Parking::kPulledFork, 1);
     EXPECT_TRUE(scene.Fork[0]->isVisible());
     for (QelImage* hint : scene.Plucker_Hint)
         EXPECT_FALSE(hint->isVisible());
-    EXPECT_EQ(scene.Expression_State, 5) << "the right eye closes for the second fork";
+    EXPECT_EQ(scene.Expression_State, ExpressionState::kRightWink)
+        << "the right eye closes for the second fork";
     expectNear({scene.Plate_Target->getScaleX(), scene.Plate_Target->getScaleY()},
                ReferenceCanvas::ref(2.5f, 4));
 
@@ -437,7 +445,7 @@ TEST_F(Plucker, AForkLetGoOffThePlateStaysInThePluckerWhichWaitsWhereTheFingerLe
     touchUp(left);
     stepSeconds(2 * kSettleSeconds);
     EXPECT_TRUE(scene.Fork_Held);
-    EXPECT_EQ(scene.Active_Tool, 7);
+    EXPECT_EQ(scene.Active_Tool, Tool::kPlucker);
     EXPECT_FALSE(scene.Plucker_Menu->isVisible());
     expectNear(scene.Plucker_Tool->getPosition(), left);
     expectNear(scene.Held_Fork->getPosition(), left + reference(-100, 70));
@@ -519,7 +527,7 @@ TEST_F(Plucker, TheForkDroppedOnThePlateGoesWithItAndTheSecondDropBursts) {
 
     // The next touch end sends the plucker home; the second fork needs a new pick.
     liftAndSettle();
-    EXPECT_EQ(scene.Active_Tool, 0);
+    EXPECT_EQ(scene.Active_Tool, Tool::kNone);
     EXPECT_TRUE(scene.Plucker_Menu->isVisible());
     grip(1);
     carry(overPlate());
@@ -588,7 +596,7 @@ TEST_F(PluckerCotton, AFullyOpaqueStainGoesOnThe78thMoveAndTheSoundLoopsOnlyWhil
     EXPECT_TRUE(scene.PluckerCotton_Done);
     ASSERT_NE(scene.Complete_Particle, nullptr);
     expectNear(scene.Complete_Particle->getPosition(), burstPlace(), 1.5f);
-    EXPECT_EQ(scene.Expression_State, 2);
+    EXPECT_EQ(scene.Expression_State, ExpressionState::kHappy);
 
     // A wiped stain is no longer there: rubbing over it is silent and bursts no more.
     const int soundCalls = static_cast<int>(this->soundCalls().size());
