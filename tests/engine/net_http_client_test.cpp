@@ -190,6 +190,42 @@ TEST_F(HttpClientTest, EveryWayOfFailingEndsInAFailureWithAnErrorText) {
     }
 }
 
+TEST_F(HttpClientTest, ABodyCutAtItsRequestsBoundIsAnAnswerOfThatManyBytesAndAShorterOneIsWhole) {
+    server_.route("/huge", LocalHttpServer::Reply::large(5 << 20));
+    server_.route("/unsized", LocalHttpServer::Reply::raw("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" +
+                                                          std::string(2 << 20, 'x')));
+    server_.route("/short", LocalHttpServer::Reply::withStatus(200, std::string(1000, 'y')));
+    struct Case {
+        std::string path;
+        std::size_t length;
+        bool cut;
+    };
+    for (const Case& c :
+         {Case{"/huge", 64 << 10, true}, Case{"/unsized", 64 << 10, true}, Case{"/short", 1000, false}}) {
+        SCOPED_TRACE(c.path);
+        std::vector<std::pair<std::size_t, bool>> seen;
+        struct CutReceiver : engine::Ref {
+            std::vector<std::pair<std::size_t, bool>>* seen = nullptr;
+            bool succeeded = false;
+            void onResponse(HttpClient*, HttpResponse* response) {
+                succeeded = response->succeeded() && response->responseCode() == 200;
+                seen->emplace_back(response->body().size(), response->bodyWasCut());
+            }
+        };
+        const engine::RefPtr<CutReceiver> receiver(new CutReceiver);
+        receiver->release();
+        receiver->seen = &seen;
+        HttpRequest* request = HttpRequest::create();
+        request->setUrl(server_.url(c.path));
+        request->setBodyCut(64 << 10);
+        request->setResponseMethod(receiver.get(), engine::method(&CutReceiver::onResponse));
+        client().send(request);
+        ASSERT_TRUE(runFramesUntil([&] { return !seen.empty(); }));
+        EXPECT_TRUE(receiver->succeeded);
+        EXPECT_EQ(seen.front(), std::make_pair(c.length, c.cut));
+    }
+}
+
 TEST_F(HttpClientTest, TheRequestKeepsItsTargetUntilDeliveryAndNoLonger) {
     server_.route("/collect", LocalHttpServer::Reply::withStatus(200, "ok"));
     send(server_.url("/collect"));

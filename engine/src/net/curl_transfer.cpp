@@ -11,13 +11,20 @@ constexpr const char* kProtocols = "http,https";
 
 // What a transfer gathers as it runs.
 struct Received {
+    std::size_t cutAt = 0;  // keep this much and stop; 0: fail beyond the client's limit
     std::string body;
     bool overLimit = false;
+    bool cut = false;
 };
 
 std::size_t receive(char* data, std::size_t size, std::size_t count, void* user) {
     auto& received = *static_cast<Received*>(user);
     const std::size_t bytes = size * count;
+    if (received.cutAt != 0 && received.body.size() + bytes > received.cutAt) {
+        received.body.append(data, received.cutAt - received.body.size());
+        received.cut = true;
+        return 0;  // makes curl stop with a write error, which the cut turns into an answer
+    }
     if (received.body.size() + bytes > HttpClient::kBodyLimit) {
         received.overLimit = true;
         return 0;  // makes curl stop with a write error
@@ -42,7 +49,8 @@ CURLcode configure(CURL* easy, const HttpJob& job, Received& received, char* err
     set(CURLOPT_MAXREDIRS, kMostRedirects);
     set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(job.connectTimeout.count()));
     set(CURLOPT_TIMEOUT_MS, static_cast<long>(job.totalTimeout.count()));
-    set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(HttpClient::kBodyLimit));
+    if (job.bodyCut == 0)
+        set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(HttpClient::kBodyLimit));
     set(CURLOPT_NOSIGNAL, 1L);
     if (!job.userAgent.empty())
         set(CURLOPT_USERAGENT, job.userAgent.c_str());
@@ -71,6 +79,10 @@ HttpResult finish(const HttpJob& job, CURL* easy, CURLcode code, Received& recei
     HttpResult result;
     result.serial = job.serial;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &result.code);
+    // A body cut where the request asked is a whole answer.
+    if (code == CURLE_WRITE_ERROR && received.cut)
+        code = CURLE_OK;
+    result.bodyCut = received.cut;
     if (code != CURLE_OK) {
         result.errorText = describe(code, received, errorBuffer);
     } else if (result.code < 200 || result.code > 299) {
@@ -131,6 +143,7 @@ HttpResult CurlTransfer::get(const HttpJob& job, const std::atomic<bool>& stop) 
     if (!easy)
         return failure(job, "cannot start the transfer: libcurl could not make a handle");
     Received received;
+    received.cutAt = job.bodyCut;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     HttpResult result;
     if (const CURLcode refused = configure(easy, job, received, errorBuffer); refused != CURLE_OK) {

@@ -79,7 +79,8 @@ void HttpClient::send(HttpRequest* request) {
     pending_.emplace(serial, request);
     listeners().notify(HttpEvent{HttpOp::Send, request->tag(), net::urlForLogs(request->url()), 0, false});
     worker_->submit(
-        net::HttpJob{serial, request->url(), applicationInfo().name, connectTimeout_, totalTimeout_});
+        net::HttpJob{serial, request->url(), applicationInfo().name, connectTimeout_, totalTimeout_,
+                     request->bodyCut()});
     Scheduler::shared().schedule(method(&HttpClient::tick), this, 0, false);
 }
 
@@ -112,8 +113,9 @@ void HttpClient::deliver(net::HttpResult& result) {
     listeners().notify(HttpEvent{HttpOp::Response, request->tag(), shownUrl, result.code, result.succeeded});
 
     const RefPtr<Ref> target = request->takeTarget();
-    const RefPtr<HttpResponse> response(new HttpResponse(
-        request.get(), result.code, result.succeeded, std::move(result.errorText), std::move(result.body)));
+    const RefPtr<HttpResponse> response(new HttpResponse(request.get(), result.code, result.succeeded,
+                                                         std::move(result.errorText), std::move(result.body),
+                                                         result.bodyCut));
     response->release();  // hands the reference of new over to the RefPtr
     if (target && request->responseMethod())
         (target.get()->*request->responseMethod())(this, response.get());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -13,6 +14,7 @@ struct HttpJob {
     std::string userAgent;  // none when empty
     std::chrono::milliseconds connectTimeout{0};
     std::chrono::milliseconds totalTimeout{0};
+    std::size_t bodyCut = 0;  // the most of the body to keep; 0: fail beyond the client's limit
 };
 
 struct HttpResult {
@@ -21,6 +23,7 @@ struct HttpResult {
     bool succeeded = false;
     std::string errorText;
     std::string body;
+    bool bodyCut = false;
 };
 
 }  // namespace engine::net

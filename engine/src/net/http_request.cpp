@@ -20,11 +20,12 @@ RefPtr<Ref> HttpRequest::takeTarget() {
 }
 
 HttpResponse::HttpResponse(HttpRequest* request, long code, bool succeeded, std::string errorText,
-                           std::string body)
+                           std::string body, bool bodyCut)
     : request_(request),
       code_(code),
       succeeded_(succeeded),
       errorText_(std::move(errorText)),
-      body_(std::move(body)) {}
+      body_(std::move(body)),
+      bodyCut_(bodyCut) {}
 
 }  // namespace engine

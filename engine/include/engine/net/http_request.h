@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/base/ref.h"
@@ -29,6 +30,11 @@ class HttpRequest : public Ref {
     const std::string& tag() const { return tag_; }
     void setResponseMethod(Ref* target, HttpResponseMethod responseMethod);
     Ref* target() const { return target_.get(); }
+    // Keeps no more than `bytes` of the response's body: the transfer stops there and the response says its
+    // body was cut (HttpResponse::bodyWasCut). Without a cut (0) a body over HttpClient::kBodyLimit fails
+    // the request.
+    void setBodyCut(std::size_t bytes) { bodyCut_ = bytes; }
+    std::size_t bodyCut() const { return bodyCut_; }
     HttpResponseMethod responseMethod() const { return method_; }
 
   private:
@@ -40,6 +46,7 @@ class HttpRequest : public Ref {
     std::string tag_;
     RefPtr<Ref> target_;
     HttpResponseMethod method_ = nullptr;
+    std::size_t bodyCut_ = 0;
 };
 
 }  // namespace engine

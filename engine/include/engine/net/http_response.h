@@ -11,7 +11,8 @@ namespace engine {
 // says why (no connection, a timeout, a status such as 404, a body over the size limit, a malformed answer).
 class HttpResponse : public Ref {
   public:
-    HttpResponse(HttpRequest* request, long code, bool succeeded, std::string errorText, std::string body);
+    HttpResponse(HttpRequest* request, long code, bool succeeded, std::string errorText, std::string body,
+                 bool bodyCut = false);
 
     HttpRequest* request() const { return request_.get(); }
     // The HTTP status, or 0 when no answer came.
@@ -19,6 +20,8 @@ class HttpResponse : public Ref {
     bool succeeded() const { return succeeded_; }
     const std::string& errorText() const { return errorText_; }
     const std::string& body() const { return body_; }
+    // The body is the first HttpRequest::bodyCut() bytes of a longer one.
+    bool bodyWasCut() const { return bodyCut_; }
 
   private:
     RefPtr<HttpRequest> request_;
@@ -26,6 +29,7 @@ class HttpResponse : public Ref {
     bool succeeded_;
     std::string errorText_;
     std::string body_;
+    bool bodyCut_;
 };
 
 }  // namespace engine
