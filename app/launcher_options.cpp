@@ -54,7 +54,19 @@ std::function<bool(Options&, const std::string&)> path(std::string Options::*fie
 
 constexpr const char* kSurgeryStart = "surgery";
 
-// "surgery, selection".
+// An http or https address with a host, no blanks and no control characters: the game adds the path.
+bool parseAddress(const std::string& text, std::string& out) {
+    const std::size_t scheme = text.find("://");
+    const std::string name = scheme == std::string::npos ? "" : text.substr(0, scheme);
+    const bool printable =
+        std::all_of(text.begin(), text.end(), [](unsigned char c) { return c > 0x20 && c < 0x7F; });
+    if ((name != "http" && name != "https") || text.size() == scheme + 3 || !printable)
+        return false;
+    out = text;
+    return true;
+}
+
+// "surgery, main, selection".
 std::string startSceneNames() {
     std::string names;
     for (const std::string& scene : kStartScenes)
@@ -115,6 +127,10 @@ const std::vector<Flag>& flags() {
          path(&Options::shotsDir)},
         {"--dump-tree", "FILE", "at exit, write the running scene's tree to FILE as JSON",
          path(&Options::dumpTree)},
+        {"--analytics-url", "URL",
+         "send the title screen's analytics hit to URL (http or https; default: not sent)",
+         [](Options& o, const std::string& v) { return parseAddress(v, o.analyticsUrl); },
+         "an http:// or https:// address such as http://127.0.0.1:8080"},
         {"--start", "SCENE",
          "start on SCENE (" + startSceneNames() + "; default: " + kStartScenes.front() + ")",
          [](Options& o, const std::string& v) {

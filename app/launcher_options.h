@@ -11,7 +11,7 @@
 namespace launcher {
 
 // The scenes a run can start on, by the names of --start; the first is where the game starts by itself.
-inline const std::vector<std::string> kStartScenes = {"surgery", "selection"};
+inline const std::vector<std::string> kStartScenes = {"surgery", "main", "selection"};
 
 // What the command line asks for. Every flag is one entry of the table in launcher_options.cpp; a new flag
 // adds a field here and an entry there.
@@ -35,6 +35,8 @@ struct Options {
     std::string screenshot;
     std::string shotsDir;
     std::string dumpTree;
+    // Where the title screen's analytics hit goes instead of the built-in address: "http://host:port".
+    std::string analyticsUrl;
     // Where the game starts, one of kStartScenes, and the patient of a start in the surgery (1 to 4; 0: the
     // game's own choice).
     std::string start = kStartScenes.front();

@@ -5,6 +5,7 @@
 #include "demo/demo_app.h"
 #include "launcher.h"
 #include "launcher_options.h"
+#include "shell/AnalyticsSettings.h"
 #include "shell/GameStart.h"
 #include "shell/StartScene.h"
 
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
             return;
         }
         StartScene::choose(settled.start, settled.patient);
+        if (!settled.analyticsUrl.empty())
+            AnalyticsSettings::overrideCollectionAddress(settled.analyticsUrl);
         GameStart::registerGame();
     });
     // The game writes what its stored settings still hold unwritten.

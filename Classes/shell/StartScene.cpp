@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "scenes/Brenvik_Phase1/Brenvik_Phase1.h"
 #include "scenes/Character_Selection_Screen/Character_Selection_Screen.h"
+#include "scenes/HelloWorld/HelloWorld.h"
 #include "shell/AppGlobals.h"
 
 namespace StartScene {
@@ -21,6 +22,7 @@ struct Start {
 constexpr Start kStarts[] = {
     {"surgery", Brenvik_Phase1::scene},
     {"selection", Character_Selection_Screen::scene},
+    {"main", HelloWorld::scene},
 };
 
 struct Choice {

@@ -42,10 +42,10 @@ class LauncherProgram : public testing::Test {
 TEST_F(LauncherProgram, HelpNamesEveryFlagAndVersionTheProgram) {
     const ChildOutcome help = brenvik({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* flag :
-         {"--headless", "--frames N", "--size WxH", "--seed N", "--lang XX", "--data-dir DIR",
-          "--asset-dir DIR", "--replay FILE", "--record FILE", "--trace FILE", "--screenshot FILE",
-          "--shots DIR", "--dump-tree FILE", "--start SCENE", "--patient N", "--help", "--version"})
+    for (const char* flag : {"--headless", "--frames N", "--size WxH", "--seed N", "--lang XX",
+                             "--data-dir DIR", "--asset-dir DIR", "--replay FILE", "--record FILE",
+                             "--trace FILE", "--screenshot FILE", "--shots DIR", "--dump-tree FILE",
+                             "--start SCENE", "--patient N", "--analytics-url URL", "--help", "--version"})
         EXPECT_NE(help.standardOutput.find(flag), std::string::npos) << flag;
     const ChildOutcome version = brenvik({"--version"});
     EXPECT_EQ(version.exitCode, 0);
@@ -88,6 +88,16 @@ TEST_F(LauncherProgram, ABadSizeNamesTheRange) {
     EXPECT_EQ(outcome.standardError,
               "brenvik: bad value for --size: 20000x10 (WxH, whole numbers from 1 to 16384)\n"
               "Run brenvik --help for the options.\n");
+}
+
+TEST_F(LauncherProgram, AnAnalyticsAddressMustBeAnHttpOrHttpsAddressOfPlainCharacters) {
+    for (const char* address :
+         {"ftp://127.0.0.1", "http://", "127.0.0.1:8080", "http://a b", "http://a\x1b[2J"}) {
+        const ChildOutcome outcome = headless({"--analytics-url", address});
+        EXPECT_EQ(outcome.exitCode, 2) << address;
+        EXPECT_NE(outcome.standardError.find("an http:// or https:// address"), std::string::npos)
+            << outcome.standardError;
+    }
 }
 
 TEST_F(LauncherProgram, AReplaysFlagsThatCannotBeUsedStopTheRunNamingTheirLine) {

@@ -9,8 +9,10 @@ ChoosePatientReplay).
 """
 
 import pathlib
+import sys
 
-from first_page import Replay, design, play_first_page
+sys.dont_write_bytecode = True
+from first_page import Replay, design, play_first_page  # noqa: E402
 
 # Patient 3's button rests at (630, 450) on the canvas; the patient on the stage stands at (293, 414).
 PATIENT_3_BUTTON = (630, 450)

@@ -14,6 +14,7 @@
 #include "engine/store/settings_store.h"
 #include "file_text.h"
 #include "json_reader.h"
+#include "local_http_server.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -92,8 +93,8 @@ TEST_F(GameInTheLauncher, OnAFrenchDeviceTellsTheHostOneAndRunsTheSurgeryScene) 
 }
 
 TEST_F(GameInTheLauncher, StartsOnTheSceneItIsAskedForAndTheSurgeryWithThePatientAskedFor) {
-    const std::pair<const char*, const char*> starts[] = {{"selection", "Character_Selection_Screen"},
-                                                          {"surgery", "Brenvik_Phase1"}};
+    const std::pair<const char*, const char*> starts[] = {
+        {"main", "HelloWorld"}, {"selection", "Character_Selection_Screen"}, {"surgery", "Brenvik_Phase1"}};
     for (const auto& [start, scene] : starts) {
         SCOPED_TRACE(start);
         brenvik({"--start", start, "--frames", "2"});
@@ -108,6 +109,28 @@ TEST_F(GameInTheLauncher, StartsOnTheSceneItIsAskedForAndTheSurgeryWithThePatien
         const std::string tree = testing_support::readFileText(path("tree.json"));
         EXPECT_NE(tree.find("char" + std::to_string(patient) + "_face.png"), std::string::npos);
     }
+}
+
+TEST_F(GameInTheLauncher, TheTitleScreensHitGoesToTheAddressNamedAndTheTraceKeepsNoIdentifier) {
+    testing_support::LocalHttpServer server;
+    server.route("/collect", testing_support::LocalHttpServer::Reply::withStatus(200, "ok"));
+    // Ten seconds of frames, headless: far longer than the answer takes.
+    brenvik({"--start", "main", "--analytics-url", server.url(""), "--frames", "600"});
+    EXPECT_EQ(server.requestCount(), 1);
+    EXPECT_TRUE(server.lastTarget().starts_with("/collect?v=1&ul=en-us&t=appview&sr=320x480&an=Brenvik"))
+        << server.lastTarget();
+    const auto sent = events("http", "send");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["url"].string, server.url("/collect"));
+    const auto answered = events("http", "response");
+    ASSERT_EQ(answered.size(), 1u);
+    EXPECT_EQ(answered[0]["code"].number, 200);
+    // The query's identifiers reach the server and nothing else.
+    const std::string tid = server.lastTarget().substr(server.lastTarget().find("&tid=") + 5);
+    const std::string property = tid.substr(0, tid.find('&'));
+    ASSERT_FALSE(property.empty());
+    for (const JsonValue& line : trace_)
+        EXPECT_EQ(line["text"].string.find(property), std::string::npos) << line["text"].string;
 }
 
 TEST_F(GameInTheLauncher, EveryLaunchLeavesIsDisplayFalseOnDisk) {

@@ -6,6 +6,7 @@
 #include "host/demo_class.h"
 #include "layout/ReferenceCanvas.h"
 #include "scenes/Character_Selection_Screen/Character_Selection_Screen_Data.h"
+#include "scenes/HelloWorld/HelloWorld.h"
 #include "shell/AppGlobals.h"
 #include "shell/SceneChange.h"
 #include "shell/TouchPoint.h"
@@ -31,19 +32,15 @@ const char* const kButtonSound = "other button.mp3";
 // The tall-screen offset patient selection would use; `checkwinsize` never asks for it.
 constexpr int kTallScreenOffset = 44;
 
-// The screen before this one. The title screen is not part of the game yet: a new visit of this screen
-// stands in for it.
+// The screen before this one.
 engine::Scene* previousScreen() {
-    return Character_Selection_Screen::scene();
+    return HelloWorld::scene();
 }
 
 }  // namespace
 
 engine::Scene* Character_Selection_Screen::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (Character_Selection_Screen* layer = create())
-        scene->addChild(layer);
-    return scene;
+    return SceneChange::sceneHolding<Character_Selection_Screen>();
 }
 
 Character_Selection_Screen* Character_Selection_Screen::create() {

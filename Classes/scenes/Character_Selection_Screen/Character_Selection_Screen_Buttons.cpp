@@ -1,5 +1,6 @@
 #include "engine/particles/particle_system.h"
 #include "layout/ReferenceCanvas.h"
+#include "layout/ScalePop.h"
 #include "scenes/Character_Selection_Screen/Character_Selection_Screen.h"
 #include "scenes/Character_Selection_Screen/Character_Selection_Screen_Data.h"
 #include "shell/AppGlobals.h"
@@ -120,11 +121,7 @@ void Character_Selection_Screen::Phase4Action(engine::Ref*) {
 
 void Character_Selection_Screen::Patient_Button_Pressed(int patient) {
     QelSound::playEffect("other button.mp3");
-    const float mean = canvas::meanScale();
-    engine::Array* bounce = engine::Array::create();
-    for (const data::ScaleStep& step : data::kButtonBounce)
-        bounce->addObject(QelScaleTo::applyScale(step.seconds, step.scale * mean));
-    patientButton(patient)->applyAction(QelSequence::applyWithArray(bounce));
+    patientButton(patient)->applyAction(scalePop(data::kButtonBounce, canvas::meanScale()));
     if (Character_Selection == patient)
         return;
 

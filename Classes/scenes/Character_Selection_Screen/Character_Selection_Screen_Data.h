@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/geometry.h"
+#include "layout/ScalePop.h"
 
 // Patient selection's tables: where the patients stand, what each of them looks like, and the column of
 // patient buttons. Places are on the 768 by 1024 reference canvas.
@@ -97,10 +98,6 @@ constexpr float kSlideOutSeconds = 0.5f;
 constexpr float kSlideOutStagger = 0.1f;
 
 // The bounce of a pressed patient button, as multiples of the mean scale and their seconds.
-struct ScaleStep {
-    float scale;
-    float seconds;
-};
 constexpr ScaleStep kButtonBounce[] = {{1.3f, 0.2f}, {0.9f, 0.1f}, {1.0f, 0.3f}};
 
 // The back button, and the language button inside its menu at the window's centre (so at (324, 922)).

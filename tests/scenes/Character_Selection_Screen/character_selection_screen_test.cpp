@@ -8,6 +8,7 @@
 
 #include "engine/particles/particle_system.h"
 #include "scenes/Character_Selection_Screen/selection_stage.h"
+#include "scenes/HelloWorld/HelloWorld.h"
 
 namespace {
 
@@ -197,7 +198,7 @@ TEST_F(PatientSelection, PanelHideSlidesThePatientButtonsOutOneAfterTheOtherAndT
         EXPECT_NEAR(screen.patientMenu(patient)->getPositionX(), reference(850, 0).x, 0.01f) << patient;
 }
 
-TEST_F(PatientSelection, TheBackButtonPressesGreysAndLeavesThroughAHalfSecondFade) {
+TEST_F(PatientSelection, TheBackButtonPressesGreysAndLeavesForTheTitleScreenThroughAHalfSecondFade) {
     startSettled();
     const Character_Selection_Screen* leaving = &selection();
     QelButtonImage* back = leaving->Sel_Back_Item;
@@ -215,12 +216,12 @@ TEST_F(PatientSelection, TheBackButtonPressesGreysAndLeavesThroughAHalfSecondFad
     EXPECT_EQ(back->getScaleX(), mean());
     EXPECT_EQ(back->getColor(), engine::Color3B::white());
     stepSeconds(0.15f);
-    ASSERT_NE(runningSelection(), nullptr);
-    EXPECT_NE(runningSelection(), leaving);
+    EXPECT_EQ(runningSelection(), nullptr);
+    EXPECT_NE(running<HelloWorld>(), nullptr);
     back->release();
 }
 
-TEST_F(PatientSelection, WithAChooserOpenTheFirstBackKeyClosesItAndTheSecondLeavesAtOnce) {
+TEST_F(PatientSelection, WithAChooserOpenTheFirstBackKeyClosesItAndTheSecondLeavesForTheTitleScreenAtOnce) {
     startSettled();
     const Character_Selection_Screen* staying = &selection();
     isOpenMore = 1;
@@ -231,8 +232,8 @@ TEST_F(PatientSelection, WithAChooserOpenTheFirstBackKeyClosesItAndTheSecondLeav
 
     backKey();
     EXPECT_FALSE(director().isInTransition());
-    ASSERT_NE(runningSelection(), nullptr);
-    EXPECT_NE(runningSelection(), staying);
+    EXPECT_EQ(runningSelection(), nullptr);
+    EXPECT_NE(running<HelloWorld>(), nullptr);
     EXPECT_EQ(log().countContaining("Tested OK"), 2);
 }
 
