@@ -11,6 +11,7 @@
 #include "engine/app/application.h"
 #include "engine/app/director.h"
 #include "engine/app/frame_pacer.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/resources.h"
 #include "engine/scene/transition.h"
@@ -76,6 +77,7 @@ void prepareEngine(const Options& options) {
     if (options.seed)
         engine::Random::shared().seed(*options.seed);
     engine::Application::setLanguageOverride(options.language);
+    engine::setStandardErrorLevel(options.debugLog ? engine::LogLevel::Debug : engine::LogLevel::Info);
     if (!options.dataDir.empty())
         engine::SettingsStore::setDataFolder(options.dataDir);
 }
@@ -214,7 +216,7 @@ int run(const Options& commandLine, const Preparation& prepare) {
     FrameClock clock(options.headless);
     std::optional<TraceWriter> trace;
     if (!options.trace.empty())
-        trace.emplace(outputs.trace, clock);
+        trace.emplace(outputs.trace, clock, options.debugLog);
     if (!startApplication(options)) {
         engine::Director::shared().purge();
         return 1;

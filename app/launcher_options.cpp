@@ -147,6 +147,9 @@ const std::vector<Flag>& flags() {
              return true;
          },
          "a whole number from 1 to 4"},
+        {"--debug-log", nullptr,
+         "also write the game's debug lines (touch positions, joystick directions) to the log and the trace",
+         [](Options& o, const std::string&) { return o.debugLog = true; }},
     };
     return table;
 }

@@ -43,6 +43,8 @@ struct Options {
     int patient = 0;
     // The flags the command line gave, by name ("--size"): a replay's flags line gives only the others.
     std::set<std::string> given;
+    // The game's debug lines (touch positions, the joystick's directions) on standard error and in the trace.
+    bool debugLog = false;
 };
 
 constexpr std::uint64_t kDefaultHeadlessFrames = 60;

@@ -65,14 +65,17 @@ bool isScreen(const engine::Node* node) {
 
 }  // namespace
 
-TraceWriter::TraceWriter(std::ostream& out, const FrameClock& clock) : out_(out), clock_(clock) {
+TraceWriter::TraceWriter(std::ostream& out, const FrameClock& clock, bool withDebugLines)
+    : out_(out), clock_(clock) {
     sceneListener_ = engine::Director::shared().addSceneListener([this](const auto& e) { scene(e); });
     treeListener_ = engine::Node::addTreeListener([this](const auto& e) { layer(e); });
     audioListener_ = engine::AudioEngine::addListener([this](const auto& e) { sound(e); });
     hostListener_ = brenvik::desktopHost().addCallListener([this](const auto& c) { hostCall(c); });
     storeListener_ = engine::SettingsStore::addListener([this](const auto& e) { store(e); });
     httpListener_ = engine::HttpClient::addListener([this](const auto& e) { http(e); });
-    logListener_ = engine::addLogListener([this](std::string_view text) { logLine(text); });
+    logListener_ = engine::addLevelledLogListener(
+        [this](std::string_view text, engine::LogLevel level) { logLine(text, level); },
+        withDebugLines ? engine::LogLevel::Debug : engine::LogLevel::Info);
 }
 
 TraceWriter::~TraceWriter() {
@@ -157,8 +160,10 @@ void TraceWriter::http(const engine::HttpEvent& event) {
     write(fields);
 }
 
-void TraceWriter::logLine(std::string_view text) {
+void TraceWriter::logLine(std::string_view text, engine::LogLevel level) {
     json::Object fields = line("log");
+    if (level == engine::LogLevel::Debug)
+        fields.text("level", "debug");
     fields.text("text", text);
     write(fields);
 }

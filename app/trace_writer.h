@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "engine/base/log.h"
 #include "frame_clock.h"
 #include "json_text.h"
 
@@ -22,10 +23,10 @@ namespace launcher {
 // Writes what the game does while it lives, as JSON Lines: one object a line with the engine time `t` of
 // the frame it happened in and the kind of event `ev`. It hears the director's scene changes, the game's
 // layers laid over a scene, the audio engine, the calls into the host, the stored settings, the HTTP client
-// and every log line.
+// and every log line; the debug lines only when `withDebugLines` is set, each marked with its level.
 class TraceWriter {
   public:
-    TraceWriter(std::ostream& out, const FrameClock& clock);
+    TraceWriter(std::ostream& out, const FrameClock& clock, bool withDebugLines = false);
     ~TraceWriter();
     TraceWriter(const TraceWriter&) = delete;
     TraceWriter& operator=(const TraceWriter&) = delete;
@@ -37,7 +38,7 @@ class TraceWriter {
     void hostCall(const brenvik::HostCall& call);
     void store(const engine::StoreEvent& event);
     void http(const engine::HttpEvent& event);
-    void logLine(std::string_view text);
+    void logLine(std::string_view text, engine::LogLevel level);
     // A line of the trace: the frame's time and the kind of event, the event's fields to follow.
     json::Object line(std::string_view event) const;
     void write(const json::Object& line);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "captured_log.h"
 #include "engine/base/log.h"
@@ -42,6 +44,57 @@ TEST(CheckOrReturn, AConditionThatHoldsLetsTheFunctionGoOnSilently) {
     EXPECT_EQ(evens, 1);
     EXPECT_EQ(engine::assertionCount(), assertionsBefore);
     EXPECT_TRUE(log.lines().empty());
+}
+
+using engine::LogLevel;
+
+// A listener registered for the test's length.
+class Heard {
+  public:
+    explicit Heard(LogLevel lowest) {
+        id_ = engine::addLevelledLogListener(
+            [this](std::string_view line, LogLevel level) { lines.emplace_back(std::string(line), level); },
+            lowest);
+    }
+    ~Heard() { engine::removeLogListener(id_); }
+
+    std::vector<std::pair<std::string, LogLevel>> lines;
+
+  private:
+    int id_ = 0;
+};
+
+TEST(Log, DebugLinesReachOnlyTheListenersThatAskForThem) {
+    std::vector<std::string> plain;
+    const int plainId = engine::addLogListener([&](std::string_view line) { plain.emplace_back(line); });
+    Heard ordinary(LogLevel::Info);
+    Heard everything(LogLevel::Debug);
+
+    engine::log("ordinary %d", 1);
+    engine::logDebug("POSX*%.0f,POSY*%.0f", 12.4f, 80.6f);
+    engine::logLine("a line as it stands");
+    engine::logLine("a debug line as it stands", LogLevel::Debug);
+    engine::removeLogListener(plainId);
+
+    EXPECT_EQ(plain, (std::vector<std::string>{"ordinary 1", "a line as it stands"}));
+    EXPECT_EQ(ordinary.lines, (std::vector<std::pair<std::string, LogLevel>>{
+                                  {"ordinary 1", LogLevel::Info}, {"a line as it stands", LogLevel::Info}}));
+    EXPECT_EQ(everything.lines, (std::vector<std::pair<std::string, LogLevel>>{
+                                    {"ordinary 1", LogLevel::Info},
+                                    {"POSX*12,POSY*81", LogLevel::Debug},
+                                    {"a line as it stands", LogLevel::Info},
+                                    {"a debug line as it stands", LogLevel::Debug}}));
+}
+
+TEST(Log, StandardErrorShowsDebugLinesOnlyWhenAsked) {
+    testing::internal::CaptureStderr();
+    engine::logDebug("hidden %s", "debug line");
+    engine::log("shown line");
+    engine::setStandardErrorLevel(LogLevel::Debug);
+    engine::logDebug("shown %s", "debug line");
+    engine::setStandardErrorLevel(LogLevel::Info);
+    engine::logDebug("hidden again");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "shown line\nshown debug line\n");
 }
 
 }  // namespace

@@ -42,10 +42,11 @@ class LauncherProgram : public testing::Test {
 TEST_F(LauncherProgram, HelpNamesEveryFlagAndVersionTheProgram) {
     const ChildOutcome help = brenvik({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* flag : {"--headless", "--frames N", "--size WxH", "--seed N", "--lang XX",
-                             "--data-dir DIR", "--asset-dir DIR", "--replay FILE", "--record FILE",
-                             "--trace FILE", "--screenshot FILE", "--shots DIR", "--dump-tree FILE",
-                             "--start SCENE", "--patient N", "--analytics-url URL", "--help", "--version"})
+    for (const char* flag :
+         {"--headless", "--frames N", "--size WxH", "--seed N", "--lang XX", "--data-dir DIR",
+          "--asset-dir DIR", "--replay FILE", "--record FILE", "--trace FILE", "--screenshot FILE",
+          "--shots DIR", "--dump-tree FILE", "--start SCENE", "--patient N", "--analytics-url URL",
+          "--debug-log", "--help", "--version"})
         EXPECT_NE(help.standardOutput.find(flag), std::string::npos) << flag;
     const ChildOutcome version = brenvik({"--version"});
     EXPECT_EQ(version.exitCode, 0);

@@ -57,6 +57,7 @@ class TraceProbe : public engine::Layer {
   private:
     void start(const std::string& url) {
         engine::log("probe: a \"quoted\" word,\ta tab and caf\xC3\xA9");
+        engine::logDebug("probe: a debug line");
         demoClass::My_LanguageCodeIs(1);
         engine::AudioEngine& audio = engine::AudioEngine::shared();
         audio.playMusic("BGM.mp3", true);
@@ -103,9 +104,11 @@ using testing_support::JsonValue;
 
 class LauncherTrace : public testing::Test {
   protected:
-    void SetUp() override {
+    void SetUp() override { runProbe(false); }
+    void runProbe(bool debugLog) {
         responded = false;
         server.route("/hit", testing_support::LocalHttpServer::Reply::withStatus(200, "ok"));
+        run.options.debugLog = debugLog;
         run.options.trace = run.path("trace.jsonl");
         run.options.frames = 100000;  // a bound only: the second screen ends the run
         ASSERT_EQ(run.run(), 0);
@@ -222,6 +225,22 @@ TEST_F(LauncherTrace, EveryLogLineIsThereEscaped) {
     EXPECT_NE(raw.find(R"("text":"probe: a \"quoted\" word,\ta tab and caf)"
                        "\xC3\xA9\"}"),
               std::string::npos);
+}
+
+TEST_F(LauncherTrace, DebugLinesAreThereOnlyWhenAskedForAndMarked) {
+    for (const JsonValue& line : linesOf("log")) {
+        EXPECT_NE(line["text"].string, "probe: a debug line");
+        EXPECT_FALSE(line.has("level")) << line["text"].string;
+    }
+
+    runProbe(true);
+    int debugLines = 0;
+    for (const JsonValue& line : linesOf("log")) {
+        const bool isDebugLine = line["text"].string == "probe: a debug line";
+        debugLines += isDebugLine;
+        EXPECT_EQ(line["level"].string, isDebugLine ? "debug" : "") << line["text"].string;
+    }
+    EXPECT_EQ(debugLines, 1);
 }
 
 }  // namespace

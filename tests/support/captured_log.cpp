@@ -4,9 +4,9 @@
 
 namespace testing_support {
 
-CapturedLog::CapturedLog() {
+CapturedLog::CapturedLog(engine::LogLevel lowest) {
     engine::setLogToStandardError(false);
-    listener_ = engine::addLogListener([this](std::string_view line) { lines_.emplace_back(line); });
+    listener_ = engine::addLogListener([this](std::string_view line) { lines_.emplace_back(line); }, lowest);
 }
 
 CapturedLog::~CapturedLog() {

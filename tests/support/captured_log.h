@@ -8,10 +8,10 @@
 
 namespace testing_support {
 
-// Collects the engine's log lines while it lives, keeping standard error quiet.
+// Collects the engine's log lines of level `lowest` and above while it lives, keeping standard error quiet.
 class CapturedLog {
   public:
-    CapturedLog();
+    explicit CapturedLog(engine::LogLevel lowest = engine::LogLevel::Info);
     ~CapturedLog();
     CapturedLog(const CapturedLog&) = delete;
     CapturedLog& operator=(const CapturedLog&) = delete;

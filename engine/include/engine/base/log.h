@@ -7,16 +7,28 @@
 
 namespace engine {
 
-// Writes one line to the platform log (standard error on the desktop) and to every listener.
-void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void logLine(std::string_view line);
+// How much a line matters. Debug lines (touch positions, the directions a joystick reads) follow a finger
+// frame by frame; they are for a developer watching one run, so standard error and the listeners hear them
+// only when they ask.
+enum class LogLevel { Debug, Info };
 
-// Listeners see every log line, without its newline; the launcher's trace is one.
+// Writes one line to the platform log (standard error on the desktop) and to every listener: `log` and
+// `logLine` at the ordinary level, `logDebug` at the debug level.
+void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void logDebug(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void logLine(std::string_view line, LogLevel level = LogLevel::Info);
+
+// Listeners see the log lines of level `lowest` and above, without their newline; the launcher's trace is
+// one. The second form also hears each line's level.
 using LogListener = std::function<void(std::string_view line)>;
-int addLogListener(LogListener listener);
+using LevelledLogListener = std::function<void(std::string_view line, LogLevel level)>;
+int addLogListener(LogListener listener, LogLevel lowest = LogLevel::Info);
+int addLevelledLogListener(LevelledLogListener listener, LogLevel lowest);
 void removeLogListener(int id);
 // Silences standard error (tests that provoke many log lines); listeners still receive the lines.
 void setLogToStandardError(bool enabled);
+// The lowest level standard error shows: the ordinary level unless a developer asks for the debug lines.
+void setStandardErrorLevel(LogLevel lowest);
 
 // The assertion facility: writes the message with its source file, function and line to the log and lets
 // execution continue. It never aborts.
