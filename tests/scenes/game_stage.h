@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -82,7 +83,7 @@ class GameStage : public testing::Test {
     // --- Starting ----------------------------------------------------------------------------------------
     // The scene `makeScene` builds (a scene factory) in a fresh headless view of `frame` pixels, after one
     // frame. The scene is built once the view is open, since it lays itself out by the window's size.
-    void show(engine::Scene* (*makeScene)(), engine::Size frame = {320, 480}) {
+    void show(const std::function<engine::Scene*()>& makeScene, engine::Size frame = {320, 480}) {
         headless_.emplace(frame);
         headless_->show(makeScene());
     }
