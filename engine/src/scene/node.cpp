@@ -8,6 +8,7 @@
 #include "engine/action/action_manager.h"
 #include "engine/base/log.h"
 #include "engine/base/notification_center.h"
+#include "engine/grid/grid.h"
 #include "engine/scene/sprite.h"
 #include "engine/schedule/scheduler.h"
 
@@ -52,6 +53,8 @@ Node::~Node() {
     }
     Scheduler::shared().unscheduleAllForTarget(this);
     NotificationCenter::shared().removeAllObservers(this);
+    if (grid_)
+        grid_->release();
 }
 
 bool Node::init() {
@@ -417,6 +420,14 @@ std::size_t Node::visitChildren(std::size_t first, bool belowOnly, RenderQueue& 
 void Node::visit(RenderQueue& queue, const AffineTransform& parentToTarget) {
     if (!visible_)
         return;
+    if (grid_) [[unlikely]] {
+        grid_->draw(queue, [&](RenderQueue& picture) { visitTree(picture, parentToTarget); });
+        return;
+    }
+    visitTree(queue, parentToTarget);
+}
+
+void Node::visitTree(RenderQueue& queue, const AffineTransform& parentToTarget) {
     const AffineTransform toTarget = nodeToParentTransform().concat(parentToTarget);
     const ParentToTarget here{toTarget, toTarget.determinant(), cascadeOpacity_ || cascadeColor_};
     const std::size_t above = visitChildren(0, true, queue, here);
@@ -425,5 +436,16 @@ void Node::visit(RenderQueue& queue, const AffineTransform& parentToTarget) {
 }
 
 void Node::draw(RenderQueue&, const AffineTransform&) {}
+
+void Node::setGrid(GridBase* grid) {
+    if (grid == grid_)
+        return;
+    if (grid)
+        grid->retain();
+    if (grid_)
+        grid_->release();
+    grid_ = grid;
+    updateDrawsAlone();
+}
 
 }  // namespace engine

@@ -114,7 +114,7 @@ SpriteFrame* Sprite::displayFrame() const {
 }
 
 void Sprite::visit(RenderQueue& queue, const AffineTransform& parentToTarget) {
-    if (plainSprite_)
+    if (plainSprite_ && !grid_)
         visitPlain(queue, parentToTarget);
     else
         Node::visit(queue, parentToTarget);

@@ -25,6 +25,21 @@ struct Vec2 {
 };
 using Point = Vec2;
 
+// A point of the window's space with a depth: z grows towards the viewer.
+struct Vec3 {
+    float x = 0;
+    float y = 0;
+    float z = 0;
+
+    constexpr Vec3() = default;
+    constexpr Vec3(float x_, float y_, float z_) : x(x_), y(y_), z(z_) {}
+
+    constexpr Vec3 operator+(Vec3 o) const { return {x + o.x, y + o.y, z + o.z}; }
+    constexpr Vec3 operator-(Vec3 o) const { return {x - o.x, y - o.y, z - o.z}; }
+    constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
+    constexpr bool operator==(const Vec3&) const = default;
+};
+
 struct Size {
     float width = 0;
     float height = 0;

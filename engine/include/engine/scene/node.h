@@ -12,6 +12,7 @@
 namespace engine {
 
 class Action;
+class GridBase;
 class RenderQueue;
 
 // A node of the scene tree: a transform, a content size, visibility, opacity and tint, children in z-order,
@@ -156,6 +157,10 @@ class Node : public Ref {
     // onto the target.
     virtual void visit(RenderQueue& queue, const AffineTransform& parentToTarget);
     virtual void draw(RenderQueue& queue, const AffineTransform& nodeToTarget);
+    // A node with a grid draws itself and its children into a picture that the grid reshapes (see
+    // GridBase); the grid actions set one and take it away. Retained; null draws the node as it is.
+    void setGrid(GridBase* grid);
+    GridBase* getGrid() const { return grid_; }
 
   protected:
     // The node-to-parent transform as a value, which a visit keeps in registers while it draws.
@@ -175,7 +180,11 @@ class Node : public Ref {
     std::size_t visitChildren(std::size_t first, bool belowOnly, RenderQueue& queue,
                               const ParentToTarget& parent);
     // Keeps drawsAlone_ up to date; called by whatever changes what it depends on.
-    void updateDrawsAlone() { drawsAlone_ = plainSprite_ && visible_ && showsPicture_ && children_.empty(); }
+    void updateDrawsAlone() {
+        drawsAlone_ = plainSprite_ && visible_ && showsPicture_ && children_.empty() && !grid_;
+    }
+    // The visit of the node's own tree: the children below it, its draw, the others.
+    void visitTree(RenderQueue& queue, const AffineTransform& parentToTarget);
     static Vec2 farAway();
     std::uint8_t cascadedOpacity() const;
     Color3B cascadedColor() const;
@@ -204,6 +213,7 @@ class Node : public Ref {
     // virtual call (see visitChild).
     bool plainSprite_ = false;
     bool showsPicture_ = false;  // a sprite's texture and a rectangle that is not empty
+    GridBase* grid_ = nullptr;   // retained
 
   private:
     // A plain sprite with no children, visible and showing a picture: the visit of its parent draws its quad
