@@ -21,6 +21,10 @@ TransitionScene::~TransitionScene() = default;
 
 void TransitionScene::onEnter() {
     Scene::onEnter();
+    entered_ = true;
+    inLook_ = lookOf(*inScene_);
+    if (outScene_)
+        outLook_ = lookOf(*outScene_);
     cleanupOutScene_ = Director::shared().isSendCleanupToScene();
     if (outScene_)
         outScene_->onExitTransitionDidStart();
@@ -42,6 +46,7 @@ void TransitionScene::tick(float elapsedSeconds) {
 void TransitionScene::finish() {
     finished_ = true;
     unschedule(engine::method(&TransitionScene::tick));
+    restoreOnce();
     inSceneShown_ = true;
     if (Director::shared().getRunningScene() == this)
         Director::shared().swapRunningScene(inScene_.get());
@@ -49,6 +54,7 @@ void TransitionScene::finish() {
 
 void TransitionScene::onExit() {
     Scene::onExit();
+    restoreOnce();
     if (outScene_)
         outScene_->onExit();
     if (finished_) {
@@ -69,10 +75,45 @@ void TransitionScene::cleanup() {
 }
 
 void TransitionScene::visit(RenderQueue& queue, const AffineTransform& parentToTarget) {
-    Scene* shown = inSceneShown_ ? inScene_.get() : outScene_.get();
-    if (shown)
-        shown->visit(queue, parentToTarget);
+    drawScenes(queue, parentToTarget);
     Scene::visit(queue, parentToTarget);
+}
+
+void TransitionScene::drawScenes(RenderQueue& queue, const AffineTransform& parentToTarget) {
+    drawScene(inSceneShown_ ? inScene_.get() : outScene_.get(), queue, parentToTarget);
+}
+
+void TransitionScene::drawScene(Scene* scene, RenderQueue& queue, const AffineTransform& parentToTarget) {
+    if (scene)
+        scene->visit(queue, parentToTarget);
+}
+
+TransitionScene::Look TransitionScene::lookOf(const Scene& scene) {
+    return {scene.getPosition(), scene.getAnchorPoint(), scene.getScaleX(),
+            scene.getScaleY(),   scene.getRotation(),    scene.isVisible()};
+}
+
+void TransitionScene::restore(Scene& scene, const Look& look) {
+    scene.setGrid(nullptr);
+    scene.setPosition(look.position);
+    scene.setAnchorPoint(look.anchor);
+    scene.setScaleX(look.scaleX);
+    scene.setScaleY(look.scaleY);
+    scene.setRotation(look.rotation);
+    scene.setVisible(look.visible);
+}
+
+void TransitionScene::restoreScenes() {
+    restore(*inScene_, inLook_);
+    if (outScene_)
+        restore(*outScene_, outLook_);
+}
+
+void TransitionScene::restoreOnce() {
+    if (restored_ || !entered_)
+        return;
+    restored_ = true;
+    restoreScenes();
 }
 
 TransitionFade* TransitionFade::create(float seconds, Scene* incoming, Color3B color) {

@@ -78,6 +78,7 @@ class Director : public InputContext {
     Vec2 convertToGL(Vec2 viewLocation) const override { return fit_.viewToScene(viewLocation); }
     Vec2 convertToUI(Vec2 scenePoint) const { return fit_.sceneToView(scenePoint); }
     void setClearColor(Color4B color) { clearColor_ = color; }
+    Color4B getClearColor() const { return clearColor_; }
 
     // --- Scenes ------------------------------------------------------------------------------------------
     // Changes take effect in the next frame (step 4), except the first scene, which enters at once.
