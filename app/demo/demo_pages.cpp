@@ -3,6 +3,7 @@
 #include <array>
 
 #include "demo/demo_alert_page.h"
+#include "demo/demo_effects_page.h"
 #include "demo/demo_scene.h"
 #include "demo/demo_scroll_page.h"
 #include "demo/demo_timer_page.h"
@@ -15,11 +16,13 @@ struct PageKind {
     engine::Scene* (*make)(int page);
 };
 
-const std::array<PageKind, 4> kPages = {{
+const std::array<PageKind, 5> kPages = {{
     {"The engine", [](int) -> engine::Scene* { return DemoScene::create(DemoScene::Mood::Day); }},
     {"Paged scroll view", [](int page) -> engine::Scene* { return DemoScrollPage::create(page); }},
     {"Progress timers", [](int page) -> engine::Scene* { return DemoTimerPage::create(page); }},
     {"Alert view", [](int page) -> engine::Scene* { return DemoAlertPage::create(page); }},
+    {"Transitions and grid effects",
+     [](int page) -> engine::Scene* { return DemoEffectsPage::create(page, 0); }},
 }};
 
 int wrapped(int page) {

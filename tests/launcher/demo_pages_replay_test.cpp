@@ -1,6 +1,6 @@
 // The engine's demo as a visitor takes it: the real brenvik program plays tests/replays/demo_pages.replay
-// headless, from the sky through the paged scroll view and the progress timers to the alert view, and its
-// trace, its screenshots and its scene tree tell what happened.
+// headless, from the sky through the paged scroll view, the progress timers and the alert view to the grid
+// effects and transitions, and its trace, its screenshots and its scene tree tell what happened.
 
 #include <gtest/gtest.h>
 
@@ -63,24 +63,14 @@ const DemoRun& demoRun() {
     return run;
 }
 
-// The demo's own log lines, in order.
-Strings demoLines(const std::vector<JsonValue>& trace) {
+// The demo's own log lines that start with `prefix`, in order.
+Strings demoLines(const std::vector<JsonValue>& trace, const std::string& prefix = "Demo: ") {
     Strings lines;
     for (const JsonValue& line : trace) {
-        if (line["ev"].string == "log" && line["text"].string.rfind("Demo: ", 0) == 0)
+        if (line["ev"].string == "log" && line["text"].string.rfind(prefix, 0) == 0)
             lines.push_back(line["text"].string);
     }
     return lines;
-}
-
-const JsonValue* findClass(const JsonValue& node, const std::string& name) {
-    if (node["class"].string == name)
-        return &node;
-    for (const JsonValue& child : node["children"].items) {
-        if (const JsonValue* found = findClass(child, name))
-            return found;
-    }
-    return nullptr;
 }
 
 bool showsText(const JsonValue& node, const std::string& text) {
@@ -93,26 +83,63 @@ bool showsText(const JsonValue& node, const std::string& text) {
     return false;
 }
 
-TEST(DemoPagesReplay, WalksThroughEveryPageAndAnswersWhatIsPressed) {
-    EXPECT_EQ(demoLines(demoRun().trace),
-              (Strings{"Demo: page 2, Paged scroll view", "Demo: Gift 10 is locked", "Demo: Gift 5 pressed",
-                       "Demo: page 3, Progress timers", "Demo: page 4, Alert view",
-                       "Demo: the alert's second button was pressed",
-                       "Demo: the alert's first button was pressed"}));
+TEST(DemoPagesReplay, WalksThroughThePagesAndAnswersWhatIsPressed) {
+    Strings lines = demoLines(demoRun().trace);
+    std::erase_if(lines, [](const std::string& line) {
+        return line.rfind("Demo: grid effect", 0) == 0 || line.rfind("Demo: transition", 0) == 0;
+    });
+    EXPECT_EQ(lines, (Strings{"Demo: page 2, Paged scroll view", "Demo: Gift 10 is locked",
+                              "Demo: Gift 5 pressed", "Demo: page 3, Progress timers",
+                              "Demo: page 4, Alert view", "Demo: the alert's second button was pressed",
+                              "Demo: the alert's first button was pressed",
+                              "Demo: page 5, Transitions and grid effects"}));
 }
 
-TEST(DemoPagesReplay, EndsOnTheAlertPageWithTheAlertAnswered) {
+TEST(DemoPagesReplay, ShowsEveryGridEffectAndEveryTransitionInTurn) {
+    const Strings effects = demoLines(demoRun().trace, "Demo: grid effect ");
+    ASSERT_EQ(effects.size(), 22u);
+    EXPECT_EQ(effects.front(), "Demo: grid effect 1, shaky 3D");
+    EXPECT_EQ(effects[11], "Demo: grid effect 12, fade out tiles toward the top right");
+    EXPECT_EQ(effects.back(), "Demo: grid effect 22, page turn 3D");
+    const Strings transitions = demoLines(demoRun().trace, "Demo: transition ");
+    ASSERT_EQ(transitions.size(), 33u);
+    for (std::size_t i = 0; i < transitions.size(); ++i)
+        EXPECT_EQ(transitions[i].rfind("Demo: transition " + std::to_string(i + 1) + ", ", 0), 0u)
+            << transitions[i];
+    EXPECT_EQ(transitions[6], "Demo: transition 7, flip angular");
+    EXPECT_EQ(transitions.back(), "Demo: transition 33, zoom-flip X");
+}
+
+TEST(DemoPagesReplay, EndsOnThePageOfTheLastTransitionPlayed) {
     const JsonValue& tree = demoRun().tree;
-    EXPECT_EQ(tree["class"].string, "demo::DemoAlertPage");
-    EXPECT_EQ(findClass(tree, "AlertView"), nullptr);
-    EXPECT_TRUE(showsText(tree, "The first button was pressed"));
+    EXPECT_EQ(tree["class"].string, "demo::DemoEffectsPage");
+    EXPECT_TRUE(showsText(tree, "Transition 33 of 34: zoom-flip X"));
 }
 
-TEST(DemoPagesReplay, TakesAScreenshotOfEveryPage) {
-    EXPECT_EQ(demoRun().shots,
-              (Strings{"demo_1_engine.png", "demo_2_scroll.png", "demo_2_scroll_end.png",
-                       "demo_2_scroll_flung.png", "demo_2_scroll_tapped.png", "demo_3_timers_green.png",
-                       "demo_3_timers_red.png", "demo_4_alert.png", "demo_4_alert_answered.png"}));
+TEST(DemoPagesReplay, TakesScreenshotsOfEveryPage) {
+    EXPECT_EQ(demoRun().shots, (Strings{"demo_1_engine.png",
+                                        "demo_2_scroll.png",
+                                        "demo_2_scroll_end.png",
+                                        "demo_2_scroll_flung.png",
+                                        "demo_2_scroll_tapped.png",
+                                        "demo_3_timers_green.png",
+                                        "demo_3_timers_red.png",
+                                        "demo_4_alert.png",
+                                        "demo_4_alert_answered.png",
+                                        "demo_5_effect_fade_out_tiles.png",
+                                        "demo_5_effect_lens_3d.png",
+                                        "demo_5_effect_page_turn_3d.png",
+                                        "demo_5_effect_ripple_3d.png",
+                                        "demo_5_effect_shaky_3d.png",
+                                        "demo_5_effect_shattered_tiles_3d.png",
+                                        "demo_5_effect_twirl.png",
+                                        "demo_5_effect_waves_3d.png",
+                                        "demo_5_transition_cross_fade.png",
+                                        "demo_5_transition_flip_x.png",
+                                        "demo_5_transition_page_turn.png",
+                                        "demo_5_transition_progress_radial_clockwise.png",
+                                        "demo_5_transition_turn_off_tiles.png",
+                                        "demo_5_transition_zoom_flip_x.png"}));
 }
 
 }  // namespace
