@@ -8,6 +8,7 @@
 #include "engine/app/director.h"
 #include "engine/ui/image_menu_item.h"
 #include "engine/ui/menu.h"
+#include "toolkit/QelLabelFit.h"
 
 namespace {
 
@@ -15,6 +16,8 @@ const char* const kFont = "angrybirdsregular";
 constexpr float kTitleSize = 25, kTextSize = 20;
 constexpr float kRussianTitleSize = 20, kRussianTextSize = 18;
 constexpr float kButtonGap = 7;
+// How far the title keeps from the body's sides and a button's word from the button's ends.
+constexpr float kTitleMargin = 16, kButtonTextMargin = 8;
 
 engine::LanguageType deviceLanguage() {
     const engine::Application* application = engine::Application::shared();
@@ -90,11 +93,15 @@ void AlertView::addButtons(const std::string& firstText, const std::string& seco
     secondText_ = buttonLabel(second_, secondText);
 }
 
+// The message wraps to the body's width; the title and the buttons' words shrink to fit theirs.
 void AlertView::sizeTextsForTheLanguage() {
     const bool russian = deviceLanguage() == engine::LanguageType::Russian;
-    title_->setFontSize(russian ? kRussianTitleSize : kTitleSize);
-    for (engine::Label* text : {message_, firstText_, secondText_})
-        text->setFontSize(russian ? kRussianTextSize : kTextSize);
+    const float textSize = russian ? kRussianTextSize : kTextSize;
+    QelLabelFit::fitToRoom(title_, russian ? kRussianTitleSize : kTitleSize,
+                           body_->getContentSize().width - 2 * kTitleMargin);
+    message_->setFontSize(textSize);
+    for (engine::Label* text : {firstText_, secondText_})
+        QelLabelFit::fitToRoom(text, textSize, first_->getContentSize().width - 2 * kButtonTextMargin);
 }
 
 void AlertView::popIn() {

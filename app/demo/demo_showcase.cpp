@@ -31,7 +31,7 @@ constexpr std::array<Words, 9> kNextStep = {{
     {LanguageType::Chinese, "下一步"},
     {LanguageType::French, "Étape suivante"},
     {LanguageType::German, "Nächster Schritt"},
-    {LanguageType::Russian, "Следующая Шаг"},
+    {LanguageType::Russian, "Следующий шаг"},
     {LanguageType::Korean, "다음 단계"},
     {LanguageType::Japanese, "次の ステップ"},
     {LanguageType::Arabic, "الخطوة القادمة"},

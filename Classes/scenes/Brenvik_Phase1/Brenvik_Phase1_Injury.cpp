@@ -1,3 +1,5 @@
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "engine/text/label.h"
@@ -13,6 +15,7 @@
 #include "toolkit/QelBeganMenu.h"
 #include "toolkit/QelButtonImage.h"
 #include "toolkit/QelImage.h"
+#include "toolkit/QelLabelFit.h"
 #include "toolkit/QelParticle.h"
 #include "toolkit/QelSound.h"
 
@@ -83,13 +86,35 @@ void pulseLayer(engine::Node* layer, float toX, float toY) {
         QelSequence::applySequence(QelScaleTo::applyScale(1, toX, toY), QelScaleTo::applyScale(2, 1, 1))));
 }
 
+// The torch's words stand over its switch, turned with the torch, a reddish copy behind the yellow text.
+// They may take the width that keeps them inside the window, a little way from its right edge.
+constexpr engine::Vec2 kTorchWordsAt = {683, 524};
+constexpr float kTorchWordsTurn = 15;
+constexpr float kTorchWordsMargin = 6;  // reference units
+constexpr float kTorchBackSize = 60, kTorchFrontSize = 50;
+
 engine::Label* torchLabel(const std::string& text, float fontSize, engine::Color3B colour) {
     engine::Label* label = engine::Label::create(text, "Cookies", fontSize);
-    label->setPosition(ReferenceCanvas::point(683, 524));
+    label->setPosition(ReferenceCanvas::point(kTorchWordsAt.x, kTorchWordsAt.y));
     ReferenceCanvas::applyScale(label, ref());
-    label->setRotation(15);
+    label->setRotation(kTorchWordsTurn);
     label->setColor(colour);
     return label;
+}
+
+// Turned, the words' box reaches right by half their width's share and half their height's: the room is
+// the width that leaves the height its share, in the labels' own points.
+float torchWordsRoom(const engine::Label* tallest) {
+    const float turn = kTorchWordsTurn * std::numbers::pi_v<float> / 180;
+    const float sx = ReferenceCanvas::scaleX();
+    const float halfReach = (768 - kTorchWordsAt.x - kTorchWordsMargin) * sx;
+    const float height = tallest->getContentSize().height * ReferenceCanvas::scaleY();
+    return (2 * halfReach - height * std::sin(turn)) / std::cos(turn) / sx;
+}
+
+void fitTorchWords(engine::Label* back, engine::Label* front) {
+    back->setFontSize(kTorchBackSize);  // the taller of the two, at its full size
+    QelLabelFit::fitPairToRoom(back, kTorchBackSize, front, kTorchFrontSize, torchWordsRoom(back));
 }
 
 // Pops, wobbles and fades out: how a torch label shows the torch switching.
@@ -136,10 +161,11 @@ void Brenvik_Phase1::Injury_Create_Torch() {
     Torch_Menu = QelBeganMenu::btnAdd(this, torchSwitch.x, torchSwitch.y, Torch_Item);
     Torch_Menu->applyEnabled(false);
     Torch_Switch = placeImage(this, {.image = "Torch_off.png", .at = {671, 479}});
-    Torch_Label_Back = torchLabel(Torch_Off_Text, 60, {148, 32, 133});
+    Torch_Label_Back = torchLabel(Torch_Off_Text, kTorchBackSize, {148, 32, 133});
     addChild(Torch_Label_Back);
-    Torch_Label = torchLabel(Torch_Off_Text, 50, {255, 255, 0});
+    Torch_Label = torchLabel(Torch_Off_Text, kTorchFrontSize, {255, 255, 0});
     addChild(Torch_Label);
+    fitTorchWords(Torch_Label_Back, Torch_Label);
 }
 
 void Brenvik_Phase1::Injury_Create_Wounds() {
@@ -361,6 +387,7 @@ void Brenvik_Phase1::BTN_TourchSwichAction(engine::Ref*) {
         label->setString(Torch_On_Text);
         popAndFade(label);
     }
+    fitTorchWords(Torch_Label_Back, Torch_Label);
     Torch_Switch->imageChange("Torch_on.png");
     Torch_Light->applyHidden(false);
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/action/rotate.h"
 #include "engine/text/label.h"
 #include "layout/ReferenceCanvas.h"
@@ -9,6 +11,7 @@
 #include "toolkit/QelButton.h"
 #include "toolkit/QelButtonImage.h"
 #include "toolkit/QelImage.h"
+#include "toolkit/QelLabelFit.h"
 #include "toolkit/QelSound.h"
 
 // The next-step popup and the hand-off to the zoom view.
@@ -32,9 +35,23 @@ engine::Label* addLabel(engine::Node* panel, const std::string& text, float font
     return label;
 }
 
+constexpr float kPulseScale = 1.1f;
+
 void pulse(QelButtonImage* item) {
-    item->applyAction(QelRepeatForever::applyRepeatForever(
-        QelSequence::applySequence(QelScaleTo::applyScale(0.3f, 1.1f), QelScaleTo::applyScale(0.5f, 1.0f))));
+    item->applyAction(QelRepeatForever::applyRepeatForever(QelSequence::applySequence(
+        QelScaleTo::applyScale(0.3f, kPulseScale), QelScaleTo::applyScale(0.5f, 1.0f))));
+}
+
+// The popup's words may take the width between the arrow button, at the height of its pulse, and the panel's
+// right edge, kept a little way from both, around the point where they stand (in the panel's units).
+float nextStepRoom(const engine::Node* panel, const engine::Node* arrow, const engine::Node* words) {
+    const float gap = panel->getContentSize().width * 0.02f;
+    // The arrow is the lone item of its menu.
+    const float arrowX = arrow->getParent()->getPositionX() + arrow->getPositionX();
+    const float arrowRight = arrowX + arrow->getContentSize().width * kPulseScale / 2;
+    const float panelRight = panel->getContentSize().width * 0.94f;
+    const float x = words->getPositionX();
+    return 2 * std::min(x - arrowRight - gap, panelRight - x);
 }
 
 // The press of the close button: a quick squash to half its size and back.
@@ -55,6 +72,8 @@ void Brenvik_Phase1::NextViewPanel_Create() {
     NextView_Label_Back = addLabel(NextView_Panel, NextView_Text, words.backSize);
     NextView_Label_Back->setColor({185, 46, 27});
     NextView_Label = addLabel(NextView_Panel, NextView_Text, words.frontSize);
+    QelLabelFit::fitPairToRoom(NextView_Label_Back, words.backSize, NextView_Label, words.frontSize,
+                               nextStepRoom(NextView_Panel, NextView_Next_Item, NextView_Label));
     NextView_Shown_1 = false;
     NextView_Shown_2 = false;
     NextView_Shown_3 = false;

@@ -34,8 +34,8 @@ struct TorchWordsCase {
 };
 
 const TorchWordsCase kTorchWordsCases[] = {
-    {"es", "OFF", "EN"}, {"it", "OFF", "ON"},    {"hu", "OFF", "ON"},    {"pt_BR", "OFF", "ON"},
-    {"en", "OFF", "ON"}, {"de_DE", "ab", "auf"}, {"ja", "オフ", "オン"}, {"ar", "من", "على"},
+    {"es", "OFF", "ON"}, {"it", "OFF", "ON"},    {"hu", "OFF", "ON"},    {"pt_BR", "OFF", "ON"},
+    {"en", "OFF", "ON"}, {"de_DE", "AUS", "AN"}, {"ja", "オフ", "オン"}, {"ar", "إيقاف", "تشغيل"},
 };
 
 class TorchWords : public InstrumentsStage, public testing::WithParamInterface<TorchWordsCase> {};

@@ -262,7 +262,7 @@ TEST_F(NextViewPopup, WhileItShowsTheBlockerSwallowsEveryTouchUnderIt) {
 struct WordsCase {
     const char* locale;
     const char* text;
-    // The sizes the table fixes; none where the pair is ours to choose.
+    // The sizes the table fixes; none where the pair is ours to choose or is drawn smaller to fit its room.
     std::optional<float> backSize;
     std::optional<float> frontSize;
 };
@@ -273,14 +273,14 @@ const WordsCase kWordsCases[] = {
     {"fr", "Étape suivante", 40, 39},
     {"it", "Next Step", 65, 61},
     {"de", "Nächster Schritt", 40, 39},
-    {"es", "Siguiente Paso", 42, 40},
+    {"es", "Siguiente paso", 42, 40},
     {"nl", "Volgende stap", 40, 39},
-    {"ru", "Следующая Шаг", 40, 39},
+    {"ru", "Следующий шаг", std::nullopt, std::nullopt},  // drawn smaller, to fit its room
     {"ko", "다음 단계", std::nullopt, std::nullopt},
     {"ja", "次の ステップ", 50, 48},
     {"hu", "Next Step", 65, 61},
     {"pt", "Next Step", 65, 61},
-    {"ar", "الخطوة القادمة", 65, 61},
+    {"ar", "الخطوة القادمة", std::nullopt, std::nullopt},
     {"hi", "अगला चरण", 65, 61},
     {"sv", "Next Step", 65, 61},
 };

@@ -11,7 +11,7 @@ LANGUAGES = (
     ("Français", LATIN, "Petit docteur de la gorge"),
     ("Deutsch", LATIN, "Kleiner Halsdoktor"),
     ("Español", LATIN, "Pequeño doctor de garganta"),
-    ("Русский", CYRILLIC, "Маленький доктор горла"),
+    ("Русский", CYRILLIC, "Маленький ЛОР-доктор"),
     ("한국어", "Noto Sans CJK KR", "꼬마 목 의사"),
     ("日本語", "Noto Sans CJK JP", "ちいさな のどの おいしゃさん"),
     ("Nederlands", LATIN, "Kleine keeldokter"),
