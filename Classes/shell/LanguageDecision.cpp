@@ -1,7 +1,7 @@
 #include "shell/LanguageDecision.h"
 
 #include "engine/store/settings_store.h"
-#include "shell/DeviceLanguage.h"
+#include "strings/DeviceLanguage.h"
 #include "shell/StoredSettingsKeys.h"
 
 namespace LanguageDecision {

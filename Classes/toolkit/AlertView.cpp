@@ -4,29 +4,23 @@
 #include "engine/action/fade.h"
 #include "engine/action/scale.h"
 #include "engine/action/sequence.h"
-#include "engine/app/application.h"
 #include "engine/app/director.h"
 #include "engine/ui/image_menu_item.h"
 #include "engine/ui/menu.h"
+#include "strings/AlertTexts.h"
+#include "strings/DeviceLanguage.h"
 #include "toolkit/QelLabelFit.h"
 
 namespace {
 
 const char* const kFont = "angrybirdsregular";
-constexpr float kTitleSize = 25, kTextSize = 20;
-constexpr float kRussianTitleSize = 20, kRussianTextSize = 18;
 constexpr float kButtonGap = 7;
 // How far the title keeps from the body's sides and a button's word from the button's ends.
 constexpr float kTitleMargin = 16, kButtonTextMargin = 8;
 
-engine::LanguageType deviceLanguage() {
-    const engine::Application* application = engine::Application::shared();
-    return application ? application->getCurrentLanguage() : engine::LanguageType::English;
-}
-
 // A label of `text` at the centre of `button`, as its child, in black.
 engine::Label* buttonLabel(engine::Node* button, const std::string& text) {
-    engine::Label* label = engine::Label::create(text, kFont, kTextSize);
+    engine::Label* label = engine::Label::create(text, kFont, AlertTexts::kUsual.text);
     const engine::Size size = button->getContentSize();
     label->setPosition(size.width / 2, size.height / 2);
     label->setColor({0, 0, 0});
@@ -71,11 +65,11 @@ void AlertView::addBody(const std::string& title, const std::string& message) {
     body_ = engine::Sprite::create("alert_body.png");
     addChild(body_, kBodyZOrder);
     const engine::Size size = body_->getContentSize();
-    title_ = engine::Label::create(title, kFont, kTitleSize);
+    title_ = engine::Label::create(title, kFont, AlertTexts::kUsual.title);
     title_->setPosition(size.width / 2, size.height - 40);
     body_->addChild(title_);
-    message_ =
-        engine::Label::create(message, kFont, kTextSize, {size.width - 20, 0}, engine::TextAlignment::Center);
+    message_ = engine::Label::create(message, kFont, AlertTexts::kUsual.text, {size.width - 20, 0},
+                                     engine::TextAlignment::Center);
     message_->setPosition(size.width / 2, size.height - 100);
     body_->addChild(message_);
 }
@@ -95,13 +89,11 @@ void AlertView::addButtons(const std::string& firstText, const std::string& seco
 
 // The message wraps to the body's width; the title and the buttons' words shrink to fit theirs.
 void AlertView::sizeTextsForTheLanguage() {
-    const bool russian = deviceLanguage() == engine::LanguageType::Russian;
-    const float textSize = russian ? kRussianTextSize : kTextSize;
-    QelLabelFit::fitToRoom(title_, russian ? kRussianTitleSize : kTitleSize,
-                           body_->getContentSize().width - 2 * kTitleMargin);
-    message_->setFontSize(textSize);
+    const AlertTexts::Sizes& sizes = AlertTexts::kSizes[deviceLanguageId()];
+    QelLabelFit::fitToRoom(title_, sizes.title, body_->getContentSize().width - 2 * kTitleMargin);
+    message_->setFontSize(sizes.text);
     for (engine::Label* text : {firstText_, secondText_})
-        QelLabelFit::fitToRoom(text, textSize, first_->getContentSize().width - 2 * kButtonTextMargin);
+        QelLabelFit::fitToRoom(text, sizes.text, first_->getContentSize().width - 2 * kButtonTextMargin);
 }
 
 void AlertView::popIn() {

@@ -8,7 +8,7 @@
 #include "layout/ReferenceSway.h"
 #include "scenes/Brenvik_Phase1/Brenvik_Phase1.h"
 #include "scenes/Brenvik_Phase1/Brenvik_Phase1_Data.h"
-#include "shell/DeviceLanguage.h"
+#include "strings/DeviceLanguage.h"
 #include "strings/SurgeryTexts.h"
 #include "toolkit/QelAction.h"
 #include "toolkit/QelActionComposite.h"

@@ -4,7 +4,7 @@
 #include "engine/text/label.h"
 #include "layout/ReferenceCanvas.h"
 #include "scenes/Brenvik_Phase1/Brenvik_Phase1.h"
-#include "shell/DeviceLanguage.h"
+#include "strings/DeviceLanguage.h"
 #include "strings/SurgeryTexts.h"
 #include "toolkit/QelAction.h"
 #include "toolkit/QelActionComposite.h"

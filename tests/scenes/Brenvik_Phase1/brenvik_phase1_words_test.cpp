@@ -16,7 +16,7 @@
 #include "json_reader.h"
 #include "scenes/Brenvik_Phase1/surgery_instruments_stage.h"
 #include "scratch_folder.h"
-#include "shell/DeviceLanguage.h"
+#include "strings/DeviceLanguage.h"
 #include "shell/GameApp.h"
 #include "strings/SurgeryTexts.h"
 
