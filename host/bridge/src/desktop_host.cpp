@@ -14,11 +14,17 @@ void DesktopHost::callOnInstance(const JavaMethod& getter, const JavaMethod& met
 }
 
 void DesktopHost::record(const HostCall& call) {
+    if (call != lastLogged_)
+        log(call);
+    listeners_.notify(call);
+}
+
+void DesktopHost::log(const HostCall& call) {
+    lastLogged_ = call;
     std::string line = "host call: " + call.method;
     for (const std::string& argument : call.arguments)
         line += " \"" + argument + "\"";
     engine::logLine(line);
-    listeners_.notify(call);
 }
 
 DesktopHost& desktopHost() {

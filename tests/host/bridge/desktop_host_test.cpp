@@ -46,4 +46,18 @@ TEST(DesktopHost, LogsEachCallAndTellsItsListenersTheJavaMethodAndArguments) {
     EXPECT_EQ(log.countContaining("host call: mainScreenFalse"), 1);
 }
 
+// A scene asks to hide the more-games button every frame: the log says so once, the listeners hear each.
+TEST(DesktopHost, LogsACallThatRepeatsTheOneBeforeItOnce) {
+    testing_support::CapturedLog log;
+    HeardCalls heard;
+    demoClass::My_LanguageCodeIs(3);
+    for (int frame = 0; frame < 3; ++frame)
+        demoClass::QelPromotion_HideMoreButton();
+    demoClass::My_LanguageCodeIs(2);
+    demoClass::QelPromotion_HideMoreButton();
+    EXPECT_EQ(heard.calls().size(), 6u);
+    EXPECT_EQ(log.countContaining("host call: hideMore"), 2);
+    EXPECT_EQ(log.countContaining("host call: call_multilang \"2\""), 1);
+}
+
 }  // namespace

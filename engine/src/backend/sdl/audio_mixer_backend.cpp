@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 #include "engine/base/log.h"
 
@@ -23,15 +25,34 @@ constexpr int kSampleRate = 44100;
 constexpr int kOutputChannels = 2;
 constexpr int kBufferFrames = 1024;
 
+// Set once the process has begun to exit (std::exit or the end of main). Registered as the backend opens,
+// after the audio engine's own holder was made, so it is set before that holder lets the engine go.
+bool processExiting = false;
+
+void noteProcessExit() {
+    static const bool registered = std::atexit([] { processExiting = true; }) == 0;
+    (void)registered;
+}
+
+bool onDummyDriver() {
+    const char* driver = SDL_GetCurrentAudioDriver();
+    return driver && std::strcmp(driver, "dummy") == 0;
+}
+
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
 class MixerBackend final : public AudioBackend {
   public:
+    explicit MixerBackend(bool dummy) : dummy_(dummy) {}
     ~MixerBackend() override {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
+        // Closing waits for SDL's audio thread to drain: about three buffers (70 ms) on the dummy driver,
+        // which has no device to give back. A process on its way out leaves it to the system instead.
+        if (dummy_ && processExiting)
+            return;
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -82,6 +103,9 @@ class MixerBackend final : public AudioBackend {
     void haltTrack() override { Mix_HaltMusic(); }
     bool isTrackPlaying() const override { return Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0; }
     void setMusicVolume(float volume) override { Mix_VolumeMusic(mixerVolume(volume)); }
+
+  private:
+    bool dummy_;
 };
 
 void reportMissingDecoders(int loaded) {
@@ -114,7 +138,8 @@ std::unique_ptr<AudioBackend> openMixerBackend(int channels, std::string& error)
     }
     Mix_AllocateChannels(channels);
     reportDriverTaken();
-    return std::make_unique<MixerBackend>();
+    noteProcessExit();
+    return std::make_unique<MixerBackend>(onDummyDriver());
 }
 
 }  // namespace engine::audio

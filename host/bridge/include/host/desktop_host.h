@@ -18,7 +18,9 @@ struct HostCall {
 };
 
 // The host on the desktop, where there is no Java side: it logs every call ("host call: showMore") and
-// tells its listeners, the launcher's trace among them. Calls through an instance log the getter first.
+// tells its listeners, the launcher's trace among them. Calls through an instance log the getter first. A
+// call that repeats the one just before it (a scene asks to hide the more-games button every frame) is
+// told to the listeners but not logged again.
 class DesktopHost : public Host {
   public:
     using Host::callStatic;
@@ -32,8 +34,10 @@ class DesktopHost : public Host {
 
   private:
     void record(const HostCall& call);
+    void log(const HostCall& call);
 
     engine::ListenerList<HostCall> listeners_;
+    HostCall lastLogged_;
 };
 
 // The process's desktop host: the one the bridge uses unless another was chosen.
