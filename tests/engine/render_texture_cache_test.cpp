@@ -36,15 +36,26 @@ class TextureCacheTest : public testing::Test {
         TextureCache::shared().removeAllTextures();
         Resources::shared().setSearchDirectories(savedDirectories_);
     }
-    void writePng(const std::string& name, const Image& image) {
+    void writePng(const std::string& name, const Image& image, engine::ImageFileFacts facts = {}) {
         std::string error;
-        ASSERT_TRUE(engine::writePng(image, (folder_ / name).string(), error)) << error;
+        ASSERT_TRUE(engine::writePng(image, (folder_ / name).string(), error, facts)) << error;
     }
 
     testing_support::ScratchFolder folder_;
     std::vector<std::string> savedDirectories_;
     TextureCache& cache_ = TextureCache::shared();
 };
+
+// The asset pipeline bleeds the colour of visible texels into clear ones and marks the file; loading does it
+// only for a file without the mark. A clear black texel beside a red one shows which was done.
+TEST_F(TextureCacheTest, BleedsClearTexelsOnlyOfPicturesNotMarkedAsBled) {
+    Image picture(2, 1, Color4B(0, 0, 0, 0));
+    picture.setPixel(0, 0, Color4B(255, 0, 0, 255));
+    writePng("marked.png", picture, engine::ImageFileFacts{true});
+    writePng("unmarked.png", picture);
+    EXPECT_EQ(cache_.addImage("marked.png")->image().pixelAt(1, 0), Color4B(0, 0, 0, 0));
+    EXPECT_EQ(cache_.addImage("unmarked.png")->image().pixelAt(1, 0), Color4B(255, 0, 0, 0));
+}
 
 TEST_F(TextureCacheTest, DecodesAFileOnceAndKeepsItUnderItsBareName) {
     Texture2D* red = cache_.addImage("red.png");

@@ -10,11 +10,15 @@
 #include "engine/render/image_file.h"
 #include "engine/render/render_queue.h"
 
-// The seam between the engine and the platform's pictures: decoding and writing image files (declared in
-// engine/render/image_file.h, which the game may use too), and the render target the director draws into.
+// The seam between the engine and the platform's pictures: decoding JPEG files (PNG files go through
+// libpng, see engine/render/image_file.h), and the render target the director draws into.
 // The engine above this line knows no platform types; each platform implements these declarations in its
 // own folder (backend/sdl/ on the desktop).
 namespace engine::backend {
+
+// Decodes a JPEG file's bytes into RGBA pixels; false with the decoder's reason. The caller has checked the
+// size its header declares.
+bool decodeJpeg(const std::string& bytes, Image& out, std::string& error);
 
 struct TargetOptions {
     // Headless: a software renderer drawing into memory; no display, no events of its own.

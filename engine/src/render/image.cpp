@@ -14,6 +14,14 @@ Image::Image(int w, int h, Color4B fill) : width(std::max(w, 0)), height(std::ma
     }
 }
 
+Image Image::uninitialised(int w, int h) {
+    Image image;
+    image.width = std::max(w, 0);
+    image.height = std::max(h, 0);
+    image.pixels.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4);
+    return image;
+}
+
 Color4B Image::pixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height)
         return Color4B(0, 0, 0, 0);

@@ -37,12 +37,12 @@ Texture2D* Texture2D::createWithPixels(const std::uint8_t* rgba, int width, int 
     return createWithImage(std::move(image));
 }
 
-Texture2D* Texture2D::createWithImage(Image image) {
+Texture2D* Texture2D::createWithImage(Image image, ClearTexels clear) {
     if (image.empty() || image.pixels.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
         log("Texture2D: cannot make a texture of %d x %d pixels", image.width, image.height);
         return nullptr;
     }
-    return createAutoreleased<Texture2D>(std::move(image));
+    return createAutoreleased<Texture2D>(std::move(image), clear);
 }
 
 Texture2D* Texture2D::createRenderTarget(int width, int height) {
@@ -61,11 +61,12 @@ bool Texture2D::initRenderTarget(int width, int height) {
     return true;
 }
 
-bool Texture2D::init(Image image) {
+bool Texture2D::init(Image image, ClearTexels clear) {
     image_ = std::move(image);
     width_ = image_.width;
     height_ = image_.height;
-    bleedColourIntoClearTexels(image_);
+    if (clear == ClearTexels::Bleed)
+        bleedColourIntoClearTexels(image_);
     return true;
 }
 

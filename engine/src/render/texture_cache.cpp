@@ -29,11 +29,13 @@ Texture2D* decodeFile(const std::string& fileName) {
         return nullptr;
     Image image;
     std::string error;
-    if (!decodeImage(*bytes, image, error)) {
+    ImageFileFacts facts;
+    if (!decodeImage(*bytes, image, error, &facts)) {
         log("Cannot decode image file: %s (%s)", fileName.c_str(), error.c_str());
         return nullptr;
     }
-    return Texture2D::createWithImage(std::move(image));
+    return Texture2D::createWithImage(std::move(image),
+                                      facts.clearTexelsBled ? ClearTexels::AlreadyBled : ClearTexels::Bleed);
 }
 
 }  // namespace

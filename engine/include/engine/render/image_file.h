@@ -4,11 +4,20 @@
 
 #include "engine/render/image.h"
 
-// Image files through the platform's codecs (backend/sdl/ on the desktop).
+// Image files: PNG through libpng, JPEG through the platform's codec (backend/sdl/ on the desktop).
 namespace engine {
 
-// Decodes an image file's bytes (PNG, JPEG, ...) into RGBA pixels; false with a reason when it cannot.
-bool decodeImage(const std::string& bytes, Image& out, std::string& error);
-bool writePng(const Image& image, const std::string& path, std::string& error);
+// What a file says of its picture beyond the pixels.
+struct ImageFileFacts {
+    // The asset pipeline has bled the colour of the visible texels into the clear ones already.
+    bool clearTexelsBled = false;
+};
+
+// Decodes an image file's bytes (PNG, JPEG) into RGBA pixels; false with a reason when it cannot. A file
+// that declares a picture larger than the engine takes is refused before any pixel is decoded.
+bool decodeImage(const std::string& bytes, Image& out, std::string& error, ImageFileFacts* facts = nullptr);
+// Writes the picture as a PNG file, marked as bled when `facts` says so.
+bool writePng(const Image& image, const std::string& path, std::string& error,
+              const ImageFileFacts& facts = {});
 
 }  // namespace engine

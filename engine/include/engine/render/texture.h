@@ -10,6 +10,10 @@
 
 namespace engine {
 
+// Whether a picture handed to a texture still needs the colour of its visible texels bled into its clear
+// ones, so that filtering shows no dark fringe (see Texture2D::init).
+enum class ClearTexels { Bleed, AlreadyBled };
+
 // A picture that sprites draw from. Its size in points is its size in pixels. The texture keeps its pixels
 // in memory; the renderer uploads them the first time they are drawn (and again after the renderer is made
 // anew), so textures can be made before any window exists.
@@ -17,7 +21,7 @@ class Texture2D : public Ref {
   public:
     // Autoreleased; null, with a log line, when the size is not positive.
     static Texture2D* createWithPixels(const std::uint8_t* rgba, int width, int height);
-    static Texture2D* createWithImage(Image image);
+    static Texture2D* createWithImage(Image image, ClearTexels clear = ClearTexels::Bleed);
     // A texture that the renderer draws into (see RenderQueue::beginPass), of `width` by `height` pixels.
     // It has no pixels in memory; until a pass draws into it, it shows transparent black. Autoreleased;
     // null, with a log line, when the size is not positive.
@@ -40,7 +44,7 @@ class Texture2D : public Ref {
     const std::string& getFileName() const { return fileName_; }
     void setFileName(std::string fileName) { fileName_ = std::move(fileName); }
 
-    bool init(Image image);
+    bool init(Image image, ClearTexels clear = ClearTexels::Bleed);
     bool initRenderTarget(int width, int height);
 
   private:

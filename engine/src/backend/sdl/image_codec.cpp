@@ -1,51 +1,39 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <climits>
 #include <cstring>
 
 #include "backend/video.h"
+#include "engine/render/image.h"
 #include "render/image_header.h"
 
-namespace engine {
+namespace engine::backend {
 namespace {
 
 void initialiseDecoders() {
     static const bool initialised = [] {
-        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        IMG_Init(IMG_INIT_JPG);
         return true;
     }();
     (void)initialised;
 }
 
-// The decoder of the format the header names, so that what is decoded is the picture whose size was
-// checked.
-SDL_Surface* decodeChecked(const std::string& bytes, const ImageHeader& header) {
+// The JPEG decoder itself, whatever the bytes might also pass for, so that what is decoded is the picture
+// whose size was checked.
+SDL_Surface* decodeJpegSurface(const std::string& bytes) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream)
         return nullptr;
-    SDL_Surface* decoded =
-        header.format == ImageHeader::Format::Png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream);
+    SDL_Surface* decoded = IMG_LoadJPG_RW(stream);
     SDL_RWclose(stream);
     return decoded;
 }
 
 }  // namespace
 
-bool decodeImage(const std::string& bytes, Image& out, std::string& error) {
+bool decodeJpeg(const std::string& bytes, Image& out, std::string& error) {
     initialiseDecoders();
-    if (bytes.size() > static_cast<std::size_t>(INT_MAX)) {
-        error = "the file is larger than 2 GiB";
-        return false;
-    }
-    const std::optional<ImageHeader> header = readImageHeader(bytes);
-    if (!header) {
-        error = "not a PNG or JPEG picture";
-        return false;
-    }
-    if (error = imageHeaderProblem(*header); !error.empty())
-        return false;
-    SDL_Surface* decoded = decodeChecked(bytes, *header);
+    SDL_Surface* decoded = decodeJpegSurface(bytes);
     if (!decoded) {
         error = IMG_GetError();
         return false;
@@ -61,7 +49,7 @@ bool decodeImage(const std::string& bytes, Image& out, std::string& error) {
         error = SDL_GetError();
         return false;
     }
-    out = Image(rgba->w, rgba->h);
+    out = Image::uninitialised(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
     const std::size_t rowBytes = static_cast<std::size_t>(rgba->w) * 4;
     for (int y = 0; y < rgba->h; ++y) {
@@ -73,23 +61,4 @@ bool decodeImage(const std::string& bytes, Image& out, std::string& error) {
     return true;
 }
 
-bool writePng(const Image& image, const std::string& path, std::string& error) {
-    if (image.empty()) {
-        error = "the picture is empty";
-        return false;
-    }
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()), image.width,
-                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        error = SDL_GetError();
-        return false;
-    }
-    const bool written = IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!written)
-        error = IMG_GetError();
-    SDL_FreeSurface(surface);
-    return written;
-}
-
-}  // namespace engine
+}  // namespace engine::backend
