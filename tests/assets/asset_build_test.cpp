@@ -29,6 +29,15 @@ std::set<std::string> entriesOf(const fs::path& folder) {
     return names;
 }
 
+// What the folder holds at its top: the files and folders a record names (the atlas folder is one).
+std::set<std::string> topEntriesOf(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
 std::set<std::string> recordedNames(const fs::path& folder) {
     std::set<std::string> names;
     const std::string text = readFileText(folder / asset_test::kBuildRecord);
@@ -59,7 +68,8 @@ class AssetBuild : public ::testing::Test {
 
     testing_support::ChildOutcome build(const fs::path& folder) const {
         const fs::path program = asset_test::sourceDir() / "tools" / "assets" / "build";
-        return testing_support::runChild({program.string(), folder.string(), "--work", work().string()},
+        return testing_support::runChild({program.string(), folder.string(), "--work", work().string(),
+                                          "--picture-tool", BRENVIK_PICTURE_TOOL},
                                          testing_support::environmentWith({}));
     }
 
@@ -92,7 +102,7 @@ TEST_F(AssetBuild, RemovesARecordedFileNoSourceMakesAndNothingForeign) {
 
 TEST_F(AssetBuild, AdoptsAFolderOfOnlyTheGamesFilesAsAnEarlierBuilds) {
     copyTheBuiltAssets(false);
-    const std::set<std::string> before = entriesOf(out());
+    const std::set<std::string> before = topEntriesOf(out());
 
     const auto outcome = build(out());
 

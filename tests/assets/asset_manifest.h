@@ -72,7 +72,10 @@ inline std::vector<std::string> expand(std::string_view pattern) {
 
 using Groups = std::map<std::string, std::vector<std::string>>;
 
-// A file of [group] lines and names (with braces), '#' starting a comment line.
+// The manifest's screens ([screen NAME] sections) name files of the groups by pattern; they are no groups.
+inline constexpr std::string_view kScreenPrefix = "screen ";
+
+// A file of [group] lines and names (with braces), '#' starting a comment line. Screens are left out.
 inline Groups readGroups(const std::filesystem::path& file) {
     Groups groups;
     std::ifstream in(file);
@@ -83,7 +86,8 @@ inline Groups readGroups(const std::filesystem::path& file) {
             continue;
         }
         if (line.front() == '[' && line.back() == ']') {
-            group = &groups[line.substr(1, line.size() - 2)];
+            const std::string name = line.substr(1, line.size() - 2);
+            group = name.starts_with(kScreenPrefix) ? nullptr : &groups[name];
         } else if (group != nullptr) {
             for (std::string& name : expand(line)) {
                 group->push_back(std::move(name));

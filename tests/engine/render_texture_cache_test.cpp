@@ -125,7 +125,7 @@ TEST_F(TextureCacheTest, RemovingAllEmptiesTheCacheAndTheReport) {
     cache_.removeAllTextures();
     EXPECT_EQ(cache_.textureCount(), 0u);
     EXPECT_EQ(cache_.memoryBytes(), 0u);
-    EXPECT_EQ(cache_.report(), "TextureCache: 0 textures, 0.00 MiB");
+    EXPECT_EQ(cache_.report(), "TextureCache: 0 textures, 0 pages, 0.00 MiB");
 }
 
 TEST_F(TextureCacheTest, PlaceholderIsVisibleOnScreen) {

@@ -9,6 +9,7 @@
 #include "layout/ReferenceCanvas.h"
 #include "scenes/Character_Selection_Screen/Character_Selection_Screen.h"
 #include "shell/AppGlobals.h"
+#include "shell/PatientPictures.h"
 #include "shell/SceneChange.h"
 #include "shell/ViewScale.h"
 #include "toolkit/QelAction.h"
@@ -119,6 +120,7 @@ Brenvik_Phase1::~Brenvik_Phase1() = default;
 bool Brenvik_Phase1::init() {
     if (!Layer::init())
         return false;
+    Screens_Load();
     ScaleMyView_Init();
     QelTimer::QelSchedule(this, engine::method(&Brenvik_Phase1::ScaleMyView));
     is_main_screen = false;
@@ -147,6 +149,11 @@ bool Brenvik_Phase1::init() {
     demoClass::QelPromotion_ShowHomeScreenPopup(false);
     QelTimer::QelSchedule(this, engine::method(&Brenvik_Phase1::hi));
     return true;
+}
+
+void Brenvik_Phase1::Screens_Load() {
+    Loaded_Screens.load("surgery");
+    Loaded_Screens.load(PatientPictures::named("patient%d"));
 }
 
 void Brenvik_Phase1::Variable_Initialization() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/app/screen_assets.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/base/geometry.h"
 #include "engine/input/touch_delegate.h"
@@ -90,6 +91,8 @@ class Brenvik_Phase1 : public engine::Layer {
 
     // --- Shell -------------------------------------------------------------------------------------------
     void Variable_Initialization();
+    // Loads the scene's screen and its patient's ahead (assets/manifest.txt), before any picture is made.
+    void Screens_Load();
     void ScaleMyView_Init();
     void ScaleMyView(float dt);
     void hi(float dt);
@@ -182,6 +185,8 @@ class Brenvik_Phase1 : public engine::Layer {
     void Gift_View_Open_Tag();
 
     // --- State -------------------------------------------------------------------------------------------
+    // What the scene loaded ahead, held while it lives.
+    engine::ScreenAssets Loaded_Screens;
     // Touch
     engine::Point Touch_Point;
     // Where the finger was before its last move, for the direction of a plunger stroke.

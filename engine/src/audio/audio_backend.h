@@ -15,7 +15,8 @@ class AudioBackend {
   public:
     virtual ~AudioBackend() = default;
 
-    // Null when the file cannot be read or decoded; the reason goes to `error`.
+    // Null when the file cannot be read or decoded; the reason goes to `error`. The only call that may come
+    // from a worker thread, while the device is open, beside the main thread's calls.
     virtual Clip* loadClip(const std::string& path, std::string& error) = 0;
     virtual void freeClip(Clip* clip) = 0;
     virtual void play(int channel, Clip* clip, bool loop) = 0;

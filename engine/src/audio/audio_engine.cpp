@@ -4,6 +4,8 @@
 
 #include "audio/audio_backend.h"
 #include "backend/sdl/audio_mixer_backend.h"
+#include "base/worker_pool.h"
+#include "engine/base/frame_loads.h"
 #include "engine/base/log.h"
 #include "engine/base/resources.h"
 
@@ -61,6 +63,9 @@ AudioEngine::AudioEngine() : channels_(kChannelCount) {
 AudioEngine::~AudioEngine() {
     if (!backend_)
         return;
+    // No decoding may outlast the device it decodes for.
+    for (auto& [file, decoding] : decoding_)
+        cancelDecoding(decoding);
     haltAllChannels();
     releaseTrack();
     for (auto& [file, clip] : clips_)
@@ -174,9 +179,15 @@ void AudioEngine::setMusicVolume(float volume) {
 audio::Clip* AudioEngine::clipFor(const std::string& file) {
     if (const auto found = clips_.find(file); found != clips_.end())
         return found->second;
+    if (const auto ahead = decoding_.find(file); ahead != decoding_.end()) {
+        audio::Clip* clip = takeDecoded(file, ahead->second);
+        decoding_.erase(ahead);
+        return clip;
+    }
     const std::string path = pathToLoad(file);
     if (path.empty())
         return nullptr;
+    countFrameLoad();
     std::string error;
     audio::Clip* clip = backend_->loadClip(path, error);
     if (!clip) {
@@ -315,11 +326,44 @@ void AudioEngine::setEffectsVolume(float volume) {
 }
 
 void AudioEngine::preloadEffect(const std::string& file) {
-    clipFor(file);
+    if (clips_.count(file) || decoding_.count(file))
+        return;
+    const std::string path = pathToLoad(file);
+    if (path.empty())
+        return;
+    Decoding decoding;
+    decoding.result = std::make_shared<std::pair<audio::Clip*, std::string>>(nullptr, std::string());
+    decoding.task = WorkerPool::shared().post([backend = backend_.get(), result = decoding.result, path] {
+        result->first = backend->loadClip(path, result->second);
+    });
+    decoding_.emplace(file, std::move(decoding));
+}
+
+audio::Clip* AudioEngine::takeDecoded(const std::string& file, Decoding& decoding) {
+    if (!decoding.task->finish())
+        countFrameLoad();
+    audio::Clip* clip = decoding.result->first;
+    decoding.result->first = nullptr;
+    if (!clip) {
+        reportUnplayable(file, decoding.result->second);
+        return nullptr;
+    }
+    clips_.emplace(file, clip);
+    return clip;
+}
+
+void AudioEngine::cancelDecoding(Decoding& decoding) {
+    if (decoding.task->cancel() && decoding.result->first)
+        backend_->freeClip(decoding.result->first);
+    decoding.result->first = nullptr;
 }
 
 void AudioEngine::unloadEffect(const std::string& file) {
     unplayable_.erase(file);
+    if (const auto ahead = decoding_.find(file); ahead != decoding_.end()) {
+        cancelDecoding(ahead->second);
+        decoding_.erase(ahead);
+    }
     const auto found = clips_.find(file);
     if (found == clips_.end())
         return;

@@ -138,7 +138,11 @@ void ParticleSystem::draw(RenderQueue& queue, const AffineTransform& nodeToTarge
     // A system scaled to nothing shows nothing.
     if (!nodeToTarget.invertible() || emitter_->particles().empty())
         return;
+    if (texture_->isBlank())
+        return;
     const AffineTransform toTarget = originToTarget(queue, nodeToTarget);
+    Texture2D* drawn = texture_->drawnTexture();
+    const TexCoordRect tc = texture_->drawnCoords(TexCoordRect{});
     const Color3B tint = getDisplayedColor();
     const std::uint8_t opacity = getDisplayedOpacity();
     for (const particles::Particle& p : emitter_->particles()) {
@@ -153,10 +157,11 @@ void ParticleSystem::draw(RenderQueue& queue, const AffineTransform& nodeToTarge
         const Vec2 right = linear(nodeToTarget, {cosine, -sine});
         const Vec2 up = linear(nodeToTarget, {sine, cosine});
         const Vec2 centre = toTarget.apply(p.origin) + linear(nodeToTarget, p.position);
-        queue.addQuad(
-            texture_.get(), blend_,
-            Quad{corner(centre - right + up, color, 0, 0), corner(centre - right - up, color, 0, 1),
-                 corner(centre + right + up, color, 1, 0), corner(centre + right - up, color, 1, 1)});
+        queue.addQuad(drawn, blend_,
+                      Quad{corner(centre - right + up, color, tc.left, tc.top),
+                           corner(centre - right - up, color, tc.left, tc.bottom),
+                           corner(centre + right + up, color, tc.right, tc.top),
+                           corner(centre + right - up, color, tc.right, tc.bottom)});
     }
 }
 

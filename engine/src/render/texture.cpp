@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "engine/base/log.h"
@@ -17,6 +18,35 @@ struct ReleaseHook {
 ReleaseHook& releaseHook() {
     static ReleaseHook hook;
     return hook;
+}
+
+// The picture of `width` by `height` on a page, from the page's pixels; a block of one colour is stretched.
+Image cropped(const Image& page, const Rect& onPage, int width, int height) {
+    Image picture = Image::uninitialised(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int fromX =
+                static_cast<int>(onPage.minX()) + x * static_cast<int>(onPage.size.width) / width;
+            const int fromY =
+                static_cast<int>(onPage.minY()) + y * static_cast<int>(onPage.size.height) / height;
+            picture.setPixel(x, y, page.pixelAt(fromX, fromY));
+        }
+    }
+    return picture;
+}
+
+// The fraction `texel` / `side` as a float that gives back `texel` when multiplied by the side and cut to a
+// whole number, as a renderer does to find the texels of an upright rectangle: so a picture on its page
+// covers exactly the texels it covers alone, whatever the page's size.
+float fractionOfPage(float texel, int side) {
+    const float sideAsFloat = static_cast<float>(side);
+    float fraction = texel / sideAsFloat;
+    const float whole = std::round(texel);
+    if (std::fabs(texel - whole) < 1e-3f) {
+        while (fraction * sideAsFloat < whole)
+            fraction = std::nextafter(fraction, 2.0f);
+    }
+    return fraction;
 }
 
 }  // namespace
@@ -43,6 +73,49 @@ Texture2D* Texture2D::createWithImage(Image image, ClearTexels clear) {
         return nullptr;
     }
     return createAutoreleased<Texture2D>(std::move(image), clear);
+}
+
+Texture2D* Texture2D::createPending(int width, int height, std::shared_ptr<PendingPixels> pending) {
+    if (width <= 0 || height <= 0 || !pending) {
+        log("Texture2D: cannot make a texture of %d x %d pixels", width, height);
+        return nullptr;
+    }
+    return createAutoreleasedWith<Texture2D>([&](Texture2D& texture) {
+        texture.width_ = width;
+        texture.height_ = height;
+        texture.pending_ = std::move(pending);
+        return true;
+    });
+}
+
+Texture2D* Texture2D::createRegion(Texture2D* page, const Rect& onPage, Size size) {
+    const bool inside = page && onPage.minX() >= 0 && onPage.minY() >= 0 && onPage.size.width > 0 &&
+                        onPage.size.height > 0 && onPage.maxX() <= page->getPixelsWide() &&
+                        onPage.maxY() <= page->getPixelsHigh();
+    if (!inside || size.width <= 0 || size.height <= 0) {
+        log("Texture2D: a picture of %g x %g pixels does not lie on its page", size.width, size.height);
+        return nullptr;
+    }
+    return createAutoreleasedWith<Texture2D>([&](Texture2D& texture) {
+        texture.width_ = static_cast<int>(size.width);
+        texture.height_ = static_cast<int>(size.height);
+        texture.page_ = page;
+        texture.onPage_ = onPage;
+        return true;
+    });
+}
+
+Texture2D* Texture2D::createBlank(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        log("Texture2D: cannot make a texture of %d x %d pixels", width, height);
+        return nullptr;
+    }
+    return createAutoreleasedWith<Texture2D>([&](Texture2D& texture) {
+        texture.width_ = width;
+        texture.height_ = height;
+        texture.blank_ = true;
+        return true;
+    });
 }
 
 Texture2D* Texture2D::createRenderTarget(int width, int height) {
@@ -78,6 +151,35 @@ Texture2D::~Texture2D() {
 
 Size Texture2D::getContentSize() const {
     return {static_cast<float>(width_), static_cast<float>(height_)};
+}
+
+const Image& Texture2D::image() const {
+    if (pending_) {
+        image_ = pending_->take();
+        pending_.reset();
+    } else if (page_ && image_.empty()) {
+        image_ = cropped(page_->image(), onPage_, width_, height_);
+    }
+    return image_;
+}
+
+std::size_t Texture2D::memoryBytes() const {
+    if (page_ || blank_ || renderTarget_)
+        return 0;
+    return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4;
+}
+
+TexCoordRect Texture2D::drawnCoords(const TexCoordRect& own) const {
+    if (!page_)
+        return own;
+    const int pageWidth = page_->getPixelsWide(), pageHeight = page_->getPixelsHigh();
+    const auto across = [&](float u) {
+        return fractionOfPage(onPage_.minX() + u * onPage_.size.width, pageWidth);
+    };
+    const auto down = [&](float v) {
+        return fractionOfPage(onPage_.minY() + v * onPage_.size.height, pageHeight);
+    };
+    return {across(own.left), down(own.top), across(own.right), down(own.bottom)};
 }
 
 }  // namespace engine

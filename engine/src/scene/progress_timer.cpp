@@ -108,7 +108,7 @@ void ProgressTimer::setBarChangeRate(Vec2 rate) {
 }
 
 void ProgressTimer::draw(RenderQueue& queue, const AffineTransform& nodeToTarget) {
-    if (!sprite_ || !sprite_->getTexture() || percentage_ <= 0)
+    if (!sprite_ || !sprite_->getTexture() || sprite_->getTexture()->isBlank() || percentage_ <= 0)
         return;
     const Color4B color = drawColor();
     if (type_ == ProgressTimerType::Bar)
@@ -139,7 +139,7 @@ void ProgressTimer::drawBar(RenderQueue& queue, const AffineTransform& nodeToTar
     const float width = whole.right - whole.left, height = whole.bottom - whole.top;
     const TexCoordRect shown{whole.left + across.low * width, whole.top + (1 - up.high) * height,
                              whole.left + across.high * width, whole.top + (1 - up.low) * height};
-    queue.addQuad(sprite_->getTexture(), sprite_->getBlendMode(), nodeToTarget, rect, shown, color);
+    queue.addQuad(sprite_->getDrawnTexture(), sprite_->getBlendMode(), nodeToTarget, rect, shown, color);
 }
 
 void ProgressTimer::drawRadial(RenderQueue& queue, const AffineTransform& nodeToTarget, Color4B color) const {
@@ -149,7 +149,7 @@ void ProgressTimer::drawRadial(RenderQueue& queue, const AffineTransform& nodeTo
     for (std::size_t i = 0; i + 1 < outline.size(); ++i) {
         const RenderVertex from = vertexAt(outline[i], nodeToTarget, color);
         const RenderVertex to = vertexAt(outline[i + 1], nodeToTarget, color);
-        queue.addQuad(sprite_->getTexture(), sprite_->getBlendMode(), Quad{centre, from, to, to});
+        queue.addQuad(sprite_->getDrawnTexture(), sprite_->getBlendMode(), Quad{centre, from, to, to});
     }
 }
 

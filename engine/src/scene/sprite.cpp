@@ -84,18 +84,20 @@ void Sprite::setFlipY(bool flip) {
 
 void Sprite::updateTexCoords() {
     const bool emptyRect = textureRect_.size.width <= 0 || textureRect_.size.height <= 0;
-    showsPicture_ = texture_ && !emptyRect;
+    // A picture without a visible texel draws nothing, and no quad goes to the renderer for it.
+    showsPicture_ = texture_ && !emptyRect && !texture_->isBlank();
     updateDrawsAlone();
     if (!texture_)
         return;
     const float width = static_cast<float>(texture_->getPixelsWide());
     const float height = static_cast<float>(texture_->getPixelsHigh());
-    texCoords_ = {textureRect_.minX() / width, textureRect_.minY() / height, textureRect_.maxX() / width,
-                  textureRect_.maxY() / height};
+    TexCoordRect own{textureRect_.minX() / width, textureRect_.minY() / height, textureRect_.maxX() / width,
+                     textureRect_.maxY() / height};
     if (flipX_)
-        std::swap(texCoords_.left, texCoords_.right);
+        std::swap(own.left, own.right);
     if (flipY_)
-        std::swap(texCoords_.top, texCoords_.bottom);
+        std::swap(own.top, own.bottom);
+    texCoords_ = texture_->drawnCoords(own);
 }
 
 void Sprite::setDisplayFrame(SpriteFrame* frame) {
@@ -122,7 +124,7 @@ void Sprite::visit(RenderQueue& queue, const AffineTransform& parentToTarget) {
 
 void Sprite::draw(RenderQueue& queue, const AffineTransform& nodeToTarget) {
     if (showsPicture_) {
-        queue.addQuad(texture_.get(), blend_, nodeToTarget, Rect(Vec2(), contentSize_), texCoords_,
+        queue.addQuad(texture_->drawnTexture(), blend_, nodeToTarget, Rect(Vec2(), contentSize_), texCoords_,
                       quadColor());
     }
 }

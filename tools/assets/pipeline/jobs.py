@@ -63,6 +63,16 @@ class Outcome:
     failures: list = field(default_factory=list)
     seconds: float = 0.0
 
+    def merge(self, later):
+        """This outcome and a later phase's, as one."""
+        return Outcome(
+            made=self.made + later.made,
+            up_to_date=self.up_to_date + later.up_to_date,
+            outputs=self.outputs | later.outputs,
+            failures=self.failures + later.failures,
+            seconds=self.seconds + later.seconds,
+        )
+
 
 class Stamps:
     """One small file a job, holding the key of the inputs its outputs were last made from."""

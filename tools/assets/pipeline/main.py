@@ -5,12 +5,24 @@ import os
 import sys
 from pathlib import Path
 
-from . import effects, fonts, music, particles, pictures, voices
+from . import atlas, effects, fonts, music, particles, pictures, voices
 from .errors import BuildError
-from .jobs import Stamps, run_jobs
+from .jobs import Outcome, Stamps, run_jobs
 from .out_folder import OutFolder
 
-KINDS = [pictures, fonts, voices, effects, music, particles]
+KINDS = [fonts, voices, effects, music, particles]
+
+
+def phases(work_dir, out_dir, tool):
+    """Makers of each phase's jobs. A phase starts once the one before it ran without failures, so that the
+    atlas pages are packed from finished pictures; without the picture tool there are no atlas pages."""
+
+    def assets():
+        return [*pictures.jobs(work_dir, out_dir, tool), *(job for kind in KINDS for job in kind.jobs(work_dir, out_dir))]
+
+    if not tool:
+        return [assets]
+    return [assets, lambda: atlas.pages_jobs(work_dir, out_dir, tool), lambda: atlas.index_jobs(work_dir, out_dir, tool)]
 
 
 def parse_arguments(argv):
@@ -19,6 +31,12 @@ def parse_arguments(argv):
     parser.add_argument("--work", type=Path, help="intermediate files and stamps (default: OUT_DIR.work)")
     parser.add_argument("--jobs", type=int, default=os.cpu_count(), help="recipes run at once")
     parser.add_argument("--verbose", action="store_true", help="name every asset that is remade")
+    parser.add_argument(
+        "--picture-tool",
+        type=Path,
+        help="the engine's picture tool, which bleeds the pictures and packs the atlas pages (without it the "
+        "pictures stay as rendered and there are no atlas pages)",
+    )
     return parser.parse_args(argv)
 
 
@@ -27,13 +45,23 @@ def main(argv=None):
     out_dir = arguments.out_dir.resolve()
     work_dir = (arguments.work or out_dir.with_name(out_dir.name + ".work")).resolve()
     out_folder = OutFolder(out_dir)
+    tool = arguments.picture_tool.resolve() if arguments.picture_tool else None
     try:
         out_folder.claim()
-        jobs = [job for kind in KINDS for job in kind.jobs(work_dir, out_dir)]
     except BuildError as error:
         print(f"assets: {error}", file=sys.stderr)
         return 1
-    outcome = run_jobs(jobs, Stamps(work_dir / "stamps"), workers=arguments.jobs)
+    stamps = Stamps(work_dir / "stamps")
+    outcome = Outcome()
+    for make_jobs in phases(work_dir, out_dir, tool):
+        try:
+            jobs = make_jobs()
+        except BuildError as error:
+            outcome.failures.append(str(error))
+            break
+        outcome = outcome.merge(run_jobs(jobs, stamps, workers=arguments.jobs))
+        if outcome.failures:
+            break
     if arguments.verbose:
         for name in sorted(outcome.made):
             print(f"assets: made {name}")

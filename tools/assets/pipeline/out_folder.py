@@ -7,8 +7,10 @@ earlier build's folder from before the record existed), which is adopted.
 """
 
 import os
+import shutil
 from pathlib import Path
 
+from . import atlas as atlas_folder
 from . import manifest
 from .errors import BuildError
 
@@ -60,14 +62,22 @@ class OutFolder:
             if stale.is_file():
                 stale.unlink()
                 print(f"assets: removed {name}, which no source makes any more")
+            elif stale.is_dir() and name == atlas_folder.FOLDER:
+                shutil.rmtree(stale)
+                print(f"assets: removed {name}, which this build does not make")
         self.recorded = set(names)
         self._write_record(self.recorded)
 
     @staticmethod
     def _foreign(entries):
-        """The entries an earlier build cannot have written: folders, and files the manifest does not name."""
+        """The entries an earlier build cannot have written: files the manifest does not name, and folders but
+        the atlas folder."""
         loaded = {name for names in manifest.read().values() for name in names}
-        return [path for path in entries if not (path.is_file() and path.name in loaded)]
+        return [
+            path
+            for path in entries
+            if not (path.is_file() and path.name in loaded) and not (path.is_dir() and path.name == atlas_folder.FOLDER)
+        ]
 
     def _read_record(self):
         lines = self.record_path.read_text(encoding="utf-8").splitlines()

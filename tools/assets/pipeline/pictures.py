@@ -12,15 +12,32 @@ from .jobs import Job
 _CODE = [Path(__file__)]
 
 
-def render_job(svg, out_dir):
-    """One SVG to OUT_DIR/<same name>.png; one SVG pixel is one pixel of the picture."""
+def render_job(svg, work_dir, out_dir, tool):
+    """One SVG to OUT_DIR/<same name>.png; one SVG pixel is one pixel of the picture. With the picture tool
+    the colour of the visible texels is bled into the clear ones and the file marked so, which spares the
+    game that work as it loads the picture."""
     png = Path(out_dir) / (Path(svg).stem + ".png")
+    if not tool:
+        return Job(
+            name=png.name,
+            outputs=[png],
+            inputs=[svg, *_CODE],
+            recipe="rsvg-convert png",
+            make=lambda: run(["rsvg-convert", "--format=png", f"--output={png}", svg], making=png.name),
+        )
+    rendered = Path(work_dir) / "rendered" / png.name
+
+    def make():
+        rendered.parent.mkdir(parents=True, exist_ok=True)
+        run(["rsvg-convert", "--format=png", f"--output={rendered}", svg], making=png.name)
+        run([tool, "finish", rendered, png], making=png.name)
+
     return Job(
         name=png.name,
         outputs=[png],
-        inputs=[svg, *_CODE],
-        recipe="rsvg-convert png",
-        make=lambda: run(["rsvg-convert", "--format=png", f"--output={png}", svg], making=png.name),
+        inputs=[svg, tool, *_CODE],
+        recipe="rsvg-convert png, picture_tool finish",
+        make=make,
     )
 
 
@@ -35,7 +52,7 @@ def shared_picture_code():
     return [paths.PICTURE_SCRIPTS / "style.py", *sorted(helpers)]
 
 
-def generator_job(script, work_dir, out_dir):
+def generator_job(script, work_dir, out_dir, tool):
     """Runs `python3 SCRIPT SVG_DIR`; every SVG it writes becomes a picture."""
     svg_dir = Path(work_dir) / "svg" / script.stem
 
@@ -53,7 +70,7 @@ def generator_job(script, work_dir, out_dir):
         inputs=[script, *shared_picture_code(), *_CODE],
         recipe="python3 SCRIPT SVG_DIR",
         make=make,
-        then=lambda: [render_job(svg, out_dir) for svg in sorted(svg_dir.glob("*.svg"))],
+        then=lambda: [render_job(svg, work_dir, out_dir, tool) for svg in sorted(svg_dir.glob("*.svg"))],
     )
 
 
@@ -62,8 +79,8 @@ def static_svgs():
     return sorted([*(paths.ASSETS / "pictures").rglob("*.svg"), *(paths.ASSETS / "particles").rglob("*.svg")])
 
 
-def jobs(work_dir, out_dir):
+def jobs(work_dir, out_dir, tool=None):
     return [
-        *(generator_job(script, work_dir, out_dir) for script in generator_scripts()),
-        *(render_job(svg, out_dir) for svg in static_svgs()),
+        *(generator_job(script, work_dir, out_dir, tool) for script in generator_scripts()),
+        *(render_job(svg, work_dir, out_dir, tool) for svg in static_svgs()),
     ]

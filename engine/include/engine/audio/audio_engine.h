@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class BackgroundTask;
+
 namespace audio {
 class AudioBackend;
 struct Clip;
@@ -25,7 +27,7 @@ enum class EffectState { Stopped, Playing, Paused };
 // The game's sound: one background music track and short effects on a fixed set of channels. Files are
 // found by bare name among the assets. A file that is missing or cannot be decoded is logged once by name;
 // playing it does nothing but still returns a fresh id. Without a sound device everything works silently.
-// Main thread only.
+// Main thread only; effects loaded ahead are decoded by the backend on worker threads.
 class AudioEngine {
   public:
     static constexpr int kChannelCount = 16;
@@ -74,6 +76,9 @@ class AudioEngine {
     float effectsVolume() const { return effectsVolume_; }
     // One volume for all effects, clamped to 0.0 to 1.0.
     void setEffectsVolume(float volume);
+    // Decodes the effect on a worker thread, so that playing it later decodes nothing on the main thread;
+    // playing it before that has finished waits for it. A file that cannot be played is logged when it is
+    // first played.
     void preloadEffect(const std::string& file);
     // Stops the channels playing the file and frees its data.
     void unloadEffect(const std::string& file);
@@ -84,6 +89,11 @@ class AudioEngine {
         std::string file;
         bool loop = false;
         bool paused = false;
+    };
+    // An effect being decoded on a worker.
+    struct Decoding {
+        std::shared_ptr<BackgroundTask> task;
+        std::shared_ptr<std::pair<audio::Clip*, std::string>> result;  // the clip, or why there is none
     };
     struct Music {
         std::string file;
@@ -96,6 +106,9 @@ class AudioEngine {
     // Empty when the file is known to be unplayable, is missing, or there is no device.
     std::string pathToLoad(const std::string& file);
     audio::Clip* clipFor(const std::string& file);
+    // The clip of an effect decoded ahead, once its decoding has finished; null when it could not be.
+    audio::Clip* takeDecoded(const std::string& file, Decoding& decoding);
+    void cancelDecoding(Decoding& decoding);
     bool loadTrack(const std::string& file);
     void releaseTrack();
     void reportUnplayable(const std::string& file, const std::string& reason);
@@ -111,6 +124,7 @@ class AudioEngine {
     std::unique_ptr<audio::AudioBackend> backend_;
     std::vector<ChannelSlot> channels_;
     std::unordered_map<std::string, audio::Clip*> clips_;
+    std::unordered_map<std::string, Decoding> decoding_;
     std::set<std::string> unplayable_;
     Music music_;
     float musicVolume_ = 1.0f;

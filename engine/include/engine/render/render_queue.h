@@ -28,12 +28,6 @@ struct Quad {
     RenderVertex topLeft, bottomLeft, topRight, bottomRight;
 };
 
-// A rectangle of texture coordinates, (left, top) to (right, bottom), in fractions of the texture. A
-// flipped picture has left > right or top > bottom.
-struct TexCoordRect {
-    float left = 0, top = 0, right = 1, bottom = 1;
-};
-
 // A run of consecutive quads that share texture and blend mode: one draw call.
 struct DrawBatch {
     RefPtr<Texture2D> texture;  // null: a plain colour

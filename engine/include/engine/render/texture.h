@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/base/geometry.h"
@@ -14,14 +15,40 @@ namespace engine {
 // ones, so that filtering shows no dark fringe (see Texture2D::init).
 enum class ClearTexels { Bleed, AlreadyBled };
 
+// A rectangle of texture coordinates, (left, top) to (right, bottom), in fractions of the texture. A
+// flipped picture has left > right or top > bottom.
+struct TexCoordRect {
+    float left = 0, top = 0, right = 1, bottom = 1;
+};
+
+// Pixels being made elsewhere, on a worker thread (a file being decoded); a texture takes them when they are
+// first needed, waiting for them then if it must.
+class PendingPixels {
+  public:
+    virtual ~PendingPixels() = default;
+    // The pixels, once; waits for them, or makes them on the spot if no worker has begun.
+    virtual Image take() = 0;
+};
+
 // A picture that sprites draw from. Its size in points is its size in pixels. The texture keeps its pixels
 // in memory; the renderer uploads them the first time they are drawn (and again after the renderer is made
 // anew), so textures can be made before any window exists.
+//
+// A picture may also lie on an atlas page, a larger texture shared by the pictures of a screen: it keeps its
+// own size, and what draws it draws from the page (drawnTexture, drawnCoords), so that pictures of one page
+// batch into one draw call. A picture with no visible texel is blank and draws nothing at all.
 class Texture2D : public Ref {
   public:
     // Autoreleased; null, with a log line, when the size is not positive.
     static Texture2D* createWithPixels(const std::uint8_t* rgba, int width, int height);
     static Texture2D* createWithImage(Image image, ClearTexels clear = ClearTexels::Bleed);
+    // A texture of `width` by `height` whose pixels come from `pending` when first needed.
+    static Texture2D* createPending(int width, int height, std::shared_ptr<PendingPixels> pending);
+    // The picture of `size` that lies on `page` in `onPage` (in the page's pixels from its top-left corner;
+    // smaller than `size` for a picture of one colour, which stretches a block of it).
+    static Texture2D* createRegion(Texture2D* page, const Rect& onPage, Size size);
+    // A picture of `width` by `height` without a visible texel.
+    static Texture2D* createBlank(int width, int height);
     // A texture that the renderer draws into (see RenderQueue::beginPass), of `width` by `height` pixels.
     // It has no pixels in memory; until a pass draws into it, it shows transparent black. Autoreleased;
     // null, with a log line, when the size is not positive.
@@ -31,10 +58,27 @@ class Texture2D : public Ref {
     int getPixelsWide() const { return width_; }
     int getPixelsHigh() const { return height_; }
     Size getContentSize() const;
-    // The pixels in memory; a render target has none.
-    const Image& image() const { return image_; }
-    std::size_t memoryBytes() const { return image_.pixels.size(); }
+    // The pixels in memory; a render target and a blank picture have none. A pending texture takes its
+    // pixels now; a picture on a page hands back a copy of its part of the page.
+    const Image& image() const;
+    // The bytes of pixels this texture holds of its own (a page's pictures hold none).
+    std::size_t memoryBytes() const;
     bool isRenderTarget() const { return renderTarget_; }
+    bool isBlank() const { return blank_; }
+    // Whether the pixels are still being made elsewhere.
+    bool isPending() const { return pending_ != nullptr; }
+
+    // What a quad of this picture draws from (its page, or the texture itself), and a rectangle in
+    // fractions of this picture as fractions of that texture.
+    Texture2D* drawnTexture() { return page_ ? page_.get() : this; }
+    const Texture2D* drawnTexture() const { return page_ ? page_.get() : this; }
+    TexCoordRect drawnCoords(const TexCoordRect& own) const;
+    // The part of its page the picture takes, in the page's pixels; empty for a texture of its own.
+    const Rect& rectOnPage() const { return onPage_; }
+
+    // Set by the texture cache on an atlas page, which holds the pictures of a screen.
+    bool isAtlasPage() const { return atlasPage_; }
+    void markAtlasPage() { atlasPage_ = true; }
 
     // Set on the picture that stands in for an image file that could not be loaded.
     bool isPlaceholder() const { return placeholder_; }
@@ -48,9 +92,14 @@ class Texture2D : public Ref {
     bool initRenderTarget(int width, int height);
 
   private:
-    Image image_;
+    mutable Image image_;
+    mutable std::shared_ptr<PendingPixels> pending_;
+    RefPtr<Texture2D> page_;
+    Rect onPage_;
     int width_ = 0, height_ = 0;
     bool renderTarget_ = false;
+    bool blank_ = false;
+    bool atlasPage_ = false;
     bool placeholder_ = false;
     std::string fileName_;
 };

@@ -37,8 +37,11 @@ class Sprite : public Node {
     // The rectangle of the texture shown, in its pixels from the top-left corner; it sets the content size.
     void setTextureRect(const Rect& rect);
     const Rect& getTextureRect() const { return textureRect_; }
-    // The rectangle and the flips in fractions of the texture, as the quad takes them.
+    // The rectangle and the flips in fractions of the texture drawn from (the picture's atlas page, or the
+    // picture itself), as the quad takes them.
     const TexCoordRect& getTexCoords() const { return texCoords_; }
+    // What the quad draws from: the texture's atlas page, or the texture itself.
+    Texture2D* getDrawnTexture() const { return texture_ ? texture_->drawnTexture() : nullptr; }
 
     // Shows the frame's texture and rectangle.
     void setDisplayFrame(SpriteFrame* frame);
@@ -80,13 +83,13 @@ inline void Sprite::visitPlain(RenderQueue& queue, const AffineTransform& parent
         return;
     }
     if (visible_ && showsPicture_) {
-        queue.addQuad(texture_.get(), blend_, currentTransform(), parentToTarget,
+        queue.addQuad(texture_->drawnTexture(), blend_, currentTransform(), parentToTarget,
                       parentToTarget.determinant(), contentSize_, texCoords_, quadColor());
     }
 }
 
 inline void Sprite::drawAlone(RenderQueue& queue, const ParentToTarget& parent) {
-    queue.addQuad(texture_.get(), blend_, currentTransform(), parent.transform, parent.determinant,
+    queue.addQuad(texture_->drawnTexture(), blend_, currentTransform(), parent.transform, parent.determinant,
                   contentSize_, texCoords_, parent.cascades ? quadColor() : colorAndOpacity_);
 }
 

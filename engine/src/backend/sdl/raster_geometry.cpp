@@ -9,6 +9,9 @@ namespace {
 
 // Half of what a signed 32-bit integer holds, for the rasteriser's largest product.
 constexpr double kProductBudget = double(1 << 30);
+// Nine tenths of what it holds: the limit the coordinates of an atlas page are held to, past which the
+// rasteriser reads outside the texture.
+constexpr double kPageProductLimit = 0.9 * double(1u << 31);
 // How far off the target a corner may lie and still go to the rasteriser uncut.
 constexpr double kUncutReach = 4096;
 // How far past the target's edges a cut is made, so that rounding a cut corner to its pixel never leaves
@@ -22,12 +25,13 @@ constexpr int kQuadTriangles[2][3] = {{0, 1, 2}, {2, 1, 3}};
 // The same corners in order round the quad.
 constexpr int kQuadOutline[4] = {0, 1, 3, 2};
 
-// The box around some corners and their largest texel coordinate, and whether all of them are numbers.
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// The box around some corners, their largest texel coordinate and the span of their texel coordinates,
+// and whether all of them are numbers.
 struct Extent {
-    double minX = std::numeric_limits<double>::infinity();
-    double minY = std::numeric_limits<double>::infinity();
-    double maxX = -std::numeric_limits<double>::infinity();
-    double maxY = -std::numeric_limits<double>::infinity();
+    double minX = kInfinity, minY = kInfinity, maxX = -kInfinity, maxY = -kInfinity;
+    double minU = kInfinity, minV = kInfinity, maxU = -kInfinity, maxV = -kInfinity;
     double texel = 0;
     bool finite = true;
 
@@ -38,8 +42,17 @@ struct Extent {
         minY = std::min(minY, p.y);
         maxX = std::max(maxX, p.x);
         maxY = std::max(maxY, p.y);
-        texel = std::max({texel, std::fabs(p.u) * texture.width, std::fabs(p.v) * texture.height});
+        const double u = p.u * texture.width, v = p.v * texture.height;
+        minU = std::min(minU, u);
+        maxU = std::max(maxU, u);
+        minV = std::min(minV, v);
+        maxV = std::max(maxV, v);
+        texel = std::max({texel, std::fabs(u), std::fabs(v)});
     }
+
+    // The largest texel coordinate the corners would have in a texture of the picture alone, which starts
+    // at the texel (u, v) of the page: what a picture on an atlas page is split by, as it would be alone.
+    double ownTexel(double u, double v) const { return std::max(maxU - u, maxV - v); }
 
     bool within(double left, double top, double right, double bottom) const {
         return finite && minX >= left && minY >= top && maxX <= right && maxY <= bottom;
@@ -47,21 +60,32 @@ struct Extent {
 
     // The rasteriser's largest product for a triangle in this box `levels` splits down: its doubled area in
     // half pixels (at most the box's), a pixel more each way for the snapping, times its largest texel
-    // coordinate (a plain colour counts as one).
-    double product(int levels) const {
+    // coordinate `largest` (a plain colour counts as one).
+    double product(int levels, double largest) const {
         const double scale = std::ldexp(1.0, -levels);
         const double width = 2 * ((maxX - minX) * scale + 2);
         const double height = 2 * ((maxY - minY) * scale + 2);
-        return width * height * (texel + 1);
+        return width * height * (largest + 1);
     }
 
-    // How many splits bring the product within budget; past kMostSplitLevels when none does.
-    int splitLevels() const {
+    int levelsWithin(double largest, double budget) const {
         int levels = 0;
-        while (levels <= kMostSplitLevels && !(product(levels) <= kProductBudget))
+        while (levels <= kMostSplitLevels && !(product(levels, largest) <= budget))
             ++levels;
         return levels;
     }
+
+    // How many splits bring the product within budget; past kMostSplitLevels when none does. A picture on
+    // an atlas page, whose quad starts at `quad`'s least texel coordinates, is split as it would be alone,
+    // so that it shows the same pixels, and further only where the page's larger coordinates come near the
+    // rasteriser's limit.
+    int splitLevels(bool atlasPage, const Extent& quad) const {
+        if (!atlasPage)
+            return levelsWithin(texel, kProductBudget);
+        return std::max(levelsWithin(ownTexel(quad.minU, quad.minV), kProductBudget),
+                        levelsWithin(texel, kPageProductLimit));
+    }
+    int splitLevels(bool atlasPage) const { return splitLevels(atlasPage, *this); }
 };
 
 Extent extentOf(const ClipVertex* corners, std::size_t count, Size texture) {
@@ -83,8 +107,11 @@ ClipPolygon cutTriangle(const RenderVertex* corners, const int (&triangle)[3], c
     return clipTriangle(a, b, c, box);
 }
 
-int splitLevels(const ClipPolygon& part, Size texture) {
-    return part.count < 3 ? 0 : extentOf(part.corners.data(), part.count, texture).splitLevels();
+// The levels a part of a quad, cut to the target, is split by; `quad` is the whole quad's extent.
+int splitLevels(const ClipPolygon& part, const RasterLimits& limits, const Extent& quad) {
+    return part.count < 3 ? 0
+                          : extentOf(part.corners.data(), part.count, limits.texture)
+                                .splitLevels(limits.atlasPage, quad);
 }
 
 // The same point from either end, so that neighbouring triangles split an edge they share alike.
@@ -122,7 +149,7 @@ bool turnedRectangle(const QuadOutline& outline) {
 bool withinReach(const Extent& extent, const RasterLimits& limits) {
     return extent.within(-kUncutReach, -kUncutReach, limits.target.width + kUncutReach,
                          limits.target.height + kUncutReach) &&
-           extent.splitLevels() == 0;
+           extent.splitLevels(limits.atlasPage) == 0;
 }
 
 }  // namespace
@@ -152,7 +179,8 @@ void RasterGeometry::build(const RenderVertex* vertices, std::size_t quadCount, 
 void RasterGeometry::addQuad(const RenderVertex* corners, const RasterLimits& limits) {
     const bool textured = limits.texture.width > 0;
     const QuadOutline outline = quadOutline(corners);
-    if (withinReach(extentOf(outline.data(), 4, limits.texture), limits)) {
+    const Extent whole = extentOf(outline.data(), 4, limits.texture);
+    if (withinReach(whole, limits)) {
         if (textured && turnedRectangle(outline)) {
             addAroundCentre(outline);
             return;
@@ -166,7 +194,7 @@ void RasterGeometry::addQuad(const RenderVertex* corners, const RasterLimits& li
                       limits.target.height + kCutMargin};
     const ClipPolygon parts[2] = {cutTriangle(corners, kQuadTriangles[0], box, limits.texture),
                                   cutTriangle(corners, kQuadTriangles[1], box, limits.texture)};
-    const int levels = std::max(splitLevels(parts[0], limits.texture), splitLevels(parts[1], limits.texture));
+    const int levels = std::max(splitLevels(parts[0], limits, whole), splitLevels(parts[1], limits, whole));
     if (levels > kMostSplitLevels)
         return;
     for (const ClipPolygon& part : parts) {

@@ -18,6 +18,7 @@ using QuadOutline = std::array<ClipVertex, 4>;
 struct RasterLimits {
     Size target;
     Size texture;
+    bool atlasPage = false;  // the texture holds many pictures (see Texture2D)
 };
 
 // SDL's software rasteriser works in 32-bit integers: it snaps each corner to a whole pixel at twice its

@@ -180,8 +180,10 @@ class SdlRenderTarget final : public RenderTarget {
         const Size drawingSize = drawingInto_ ? drawingInto_->getContentSize() : pixelSize();
         if (!texture)
             return {drawingSize, Size()};
-        return {drawingSize, Size(static_cast<float>(texture->getPixelsWide()),
-                                  static_cast<float>(texture->getPixelsHigh()))};
+        return {
+            drawingSize,
+            Size(static_cast<float>(texture->getPixelsWide()), static_cast<float>(texture->getPixelsHigh())),
+            texture->isAtlasPage()};
     }
 
     void submit(SDL_Texture* texture, const RenderVertex* vertices, std::size_t vertexCount,

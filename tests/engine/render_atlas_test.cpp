@@ -1,0 +1,199 @@
+// Pictures served from atlas pages (atlas/index.txt among the files): a picture keeps its own size and name
+// and draws from its page, pictures of one page batch together, a texture swap keeps a sprite's size, the
+// screen loaded last wins for a picture on several pages, pictures of one colour and blank ones take (next
+// to) no room, and a page that cannot be read shows a placeholder.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "captured_log.h"
+#include "engine/base/resources.h"
+#include "engine/render/image_file.h"
+#include "engine/render/texture_cache.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/sprite.h"
+#include "file_text.h"
+#include "headless_director.h"
+#include "pixel_checks.h"
+#include "scratch_folder.h"
+
+namespace {
+
+using engine::Color4B;
+using engine::Image;
+using engine::Texture2D;
+using engine::TextureCache;
+
+const Color4B kRed(230, 20, 20, 255), kBlue(20, 20, 230, 255), kGreen(20, 200, 20, 255);
+const Color4B kGrey(120, 120, 120, 255);
+
+// Two screens: "one" with a red and a blue picture, a grey one drawn from a block of two texels and a
+// blank one; "two" with a red picture of its own page, green there to tell the pages apart.
+constexpr const char* kIndex =
+    "# written for the test\n"
+    "screen one\n"
+    "page 20 10 one-1.png\n"
+    "region 1 1 6 6 red.png\n"
+    "region 9 1 6 6 blue.png\n"
+    "solid 16 1 2 50 40 grey.png\n"
+    "blank 30 30 clear.png\n"
+    "screen two\n"
+    "page 8 8 two-1.png\n"
+    "region 1 1 6 6 red.png\n";
+
+void fill(Image& image, int left, int top, int width, int height, Color4B colour) {
+    for (int y = top; y < top + height; ++y) {
+        for (int x = left; x < left + width; ++x)
+            image.setPixel(x, y, colour);
+    }
+}
+
+class AtlasTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        saved_ = engine::Resources::shared().searchDirectories();
+        engine::Resources::shared().setSearchDirectories({folder_.path().string()});
+        std::filesystem::create_directory(folder_ / "atlas");
+        testing_support::writeFileText(folder_ / "atlas" / "index.txt", kIndex);
+        Image one(20, 10);
+        fill(one, 0, 0, 8, 8, kRed);
+        fill(one, 8, 0, 8, 8, kBlue);
+        fill(one, 15, 0, 4, 4, kGrey);
+        write("atlas/one-1.png", one);
+        Image two(8, 8);
+        fill(two, 0, 0, 8, 8, kGreen);
+        write("atlas/two-1.png", two);
+        TextureCache::shared().removeAllTextures();
+    }
+    void TearDown() override {
+        TextureCache::shared().removeAllTextures();
+        engine::Resources::shared().setSearchDirectories(saved_);
+    }
+    void write(const std::string& name, const Image& image) {
+        std::string error;
+        ASSERT_TRUE(engine::writePng(image, (folder_ / name).string(), error, engine::ImageFileFacts{true}))
+            << error;
+    }
+    // A sprite of the picture at (x, y), four times its size.
+    static engine::Sprite* spriteAt(const std::string& picture, float x, float y, engine::Scene* scene) {
+        engine::Sprite* sprite = engine::Sprite::create(picture);
+        sprite->setPosition(x, y);
+        sprite->setScale(4);
+        scene->addChild(sprite);
+        return sprite;
+    }
+
+    testing_support::ScratchFolder folder_;
+    std::vector<std::string> saved_;
+    TextureCache& cache_ = TextureCache::shared();
+};
+
+TEST_F(AtlasTest, APictureKeepsItsSizeAndNameAndDrawsFromItsPage) {
+    Texture2D* red = cache_.addImage("red.png");
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(red->getPixelsWide(), 6);
+    EXPECT_EQ(red->getPixelsHigh(), 6);
+    EXPECT_EQ(red->getFileName(), "red.png");
+    EXPECT_EQ(cache_.addImage("red.png"), red);
+    const Texture2D* page = red->drawnTexture();
+    ASSERT_NE(page, red);
+    EXPECT_TRUE(page->isAtlasPage());
+    EXPECT_EQ(page->getPixelsWide(), 20);
+    EXPECT_EQ(cache_.addImage("blue.png")->drawnTexture(), page);
+    const engine::TexCoordRect coords = red->drawnCoords({});
+    EXPECT_FLOAT_EQ(coords.left * 20, 1);
+    EXPECT_FLOAT_EQ(coords.right * 20, 7);
+    EXPECT_FLOAT_EQ(coords.top * 10, 1);
+    EXPECT_FLOAT_EQ(coords.bottom * 10, 7);
+    // Its own pixels, cut from the page.
+    EXPECT_EQ(red->image().width, 6);
+    EXPECT_EQ(red->image().pixelAt(5, 5), kRed);
+}
+
+TEST_F(AtlasTest, PicturesOfOnePageGoInOneDrawCallAndShowTheirOwnPixels) {
+    testing_support::HeadlessDirector headless;
+    engine::Scene* scene = engine::Scene::create();
+    spriteAt("red.png", 50, 50, scene);
+    spriteAt("blue.png", 100, 50, scene);
+    spriteAt("grey.png", 200, 200, scene);
+    spriteAt("clear.png", 150, 300, scene);
+    headless.show(scene);
+    const engine::RenderQueue& frame = headless.director().lastFrame();
+    EXPECT_EQ(frame.batches().size(), 1u);
+    EXPECT_EQ(frame.quadCount(), 3u) << "the blank picture sends no quad";
+    const Image picture = headless.picture();
+    EXPECT_TRUE(testing_support::colourAt(picture, 50, 430, kRed));
+    EXPECT_TRUE(testing_support::colourAt(picture, 100, 430, kBlue));
+    // 50 x 40 texels of grey, four times as large, from a block of two.
+    EXPECT_TRUE(testing_support::colourAt(picture, 200 - 95, 280 - 75, kGrey));
+    EXPECT_TRUE(testing_support::colourAt(picture, 200 + 95, 280 + 75, kGrey));
+    EXPECT_TRUE(testing_support::colourAt(picture, 200 + 105, 280, Color4B(0, 0, 0, 255)));
+}
+
+TEST_F(AtlasTest, ATextureSwapKeepsTheSpritesSizeAndShowsTheOtherPicture) {
+    testing_support::HeadlessDirector headless;
+    engine::Scene* scene = engine::Scene::create();
+    engine::Sprite* sprite = spriteAt("red.png", 50, 50, scene);
+    headless.show(scene);
+    sprite->setTexture(cache_.addImage("blue.png"));
+    headless.step();
+    EXPECT_EQ(sprite->getContentSize(), engine::Size(6, 6));
+    EXPECT_TRUE(testing_support::colourAt(headless.picture(), 50, 430, kBlue));
+}
+
+TEST_F(AtlasTest, APictureOnSeveralPagesComesFromTheScreenLoadedLast) {
+    const std::vector<engine::RefPtr<Texture2D>> held = cache_.loadScreen("two");
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_TRUE(held[0]->isAtlasPage());
+    Texture2D* red = cache_.addImage("red.png");
+    EXPECT_EQ(red->drawnTexture(), held[0].get());
+    EXPECT_EQ(red->image().pixelAt(0, 0), kGreen);
+    EXPECT_TRUE(held[0]->isAtlasPage());
+}
+
+TEST_F(AtlasTest, APageThatCannotBeReadShowsAPlaceholderAndSaysSo) {
+    testing_support::writeFileText(folder_ / "atlas" / "one-1.png", "not a picture");
+    testing_support::CapturedLog log;
+    Texture2D* red = cache_.addImage("red.png");
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(red->getPixelsWide(), 6);
+    const Image& page = red->drawnTexture()->image();
+    EXPECT_EQ(page.width, 20);
+    EXPECT_EQ(page.pixelAt(0, 0), Color4B(255, 0, 255, 255));
+    EXPECT_EQ(log.countContaining("Cannot decode image file: atlas/one-1.png"), 1);
+}
+
+TEST_F(AtlasTest, AnUnknownScreenIsLoggedOnceAndPicturesOnNoPageComeFromTheirFiles) {
+    testing_support::CapturedLog log;
+    EXPECT_TRUE(cache_.loadScreen("nowhere").empty());
+    EXPECT_TRUE(cache_.loadScreen("nowhere").empty());
+    EXPECT_EQ(log.countContaining("names no screen \"nowhere\""), 1);
+    write("own.png", Image(3, 3, kBlue));
+    Texture2D* own = cache_.addImage("own.png");
+    EXPECT_EQ(own->drawnTexture(), own);
+    EXPECT_EQ(own->image().pixelAt(1, 1), kBlue);
+}
+
+TEST_F(AtlasTest, RemovingUnusedTexturesLetsGoOfAPageNothingShows) {
+    {
+        engine::RefPtr<Texture2D> red(cache_.addImage("red.png"));
+        engine::AutoreleasePool::shared().drain();
+        cache_.removeUnusedTextures();
+        EXPECT_EQ(cache_.pageCount(), 1u);
+    }
+    cache_.removeUnusedTextures();
+    EXPECT_EQ(cache_.textureCount(), 0u);
+    EXPECT_EQ(cache_.pageCount(), 0u);
+}
+
+TEST_F(AtlasTest, LinesTheIndexCannotUseAreLoggedAndLeftOut) {
+    testing_support::writeFileText(
+        folder_ / "atlas" / "index.txt",
+        "screen one\npage 20 10 one-1.png\nregion 1 1 red.png\nregion 9 1 6 6 blue.png\n");
+    testing_support::CapturedLog log;
+    EXPECT_EQ(cache_.addImage("blue.png")->getPixelsWide(), 6);
+    EXPECT_EQ(log.countContaining("a line it cannot use, line 3: region 1 1 red.png"), 1);
+}
+
+}  // namespace

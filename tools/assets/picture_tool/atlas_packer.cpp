@@ -1,0 +1,171 @@
+#include "atlas_packer.h"
+
+#include <algorithm>
+#include <limits>
+#include <numeric>
+
+namespace atlas {
+namespace {
+
+bool overlaps(const Box& a, const Box& b) {
+    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
+bool encloses(const Box& outer, const Box& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
+           inner.bottom() <= outer.bottom();
+}
+
+}  // namespace
+
+PagePacker::PagePacker(int width, int height) : free_{{0, 0, width, height}} {}
+
+std::optional<Box> PagePacker::place(int width, int height) {
+    std::optional<Box> best;
+    int bestReach = std::numeric_limits<int>::max(), bestShort = std::numeric_limits<int>::max();
+    for (const Box& room : free_) {
+        if (room.width < width || room.height < height)
+            continue;
+        const int reach = std::max(room.x + width, room.y + height);
+        const int shortGap = std::min(room.width - width, room.height - height);
+        if (reach < bestReach || (reach == bestReach && shortGap < bestShort)) {
+            best = Box{room.x, room.y, width, height};
+            bestReach = reach;
+            bestShort = shortGap;
+        }
+    }
+    if (!best)
+        return std::nullopt;
+    cutAround(*best);
+    dropEnclosed();
+    usedWidth_ = std::max(usedWidth_, best->right());
+    usedHeight_ = std::max(usedHeight_, best->bottom());
+    return best;
+}
+
+// Every free rectangle the box overlaps gives way to the parts of it on each side of the box.
+void PagePacker::cutAround(const Box& used) {
+    std::vector<Box> kept;
+    for (const Box& room : free_) {
+        if (!overlaps(room, used)) {
+            kept.push_back(room);
+            continue;
+        }
+        if (used.x > room.x)
+            kept.push_back({room.x, room.y, used.x - room.x, room.height});
+        if (used.right() < room.right())
+            kept.push_back({used.right(), room.y, room.right() - used.right(), room.height});
+        if (used.y > room.y)
+            kept.push_back({room.x, room.y, room.width, used.y - room.y});
+        if (used.bottom() < room.bottom())
+            kept.push_back({room.x, used.bottom(), room.width, room.bottom() - used.bottom()});
+    }
+    free_ = std::move(kept);
+}
+
+void PagePacker::dropEnclosed() {
+    std::vector<bool> enclosed(free_.size(), false);
+    for (std::size_t i = 0; i < free_.size(); ++i) {
+        for (std::size_t j = 0; j < free_.size() && !enclosed[i]; ++j) {
+            // Of two equal rectangles the later one goes.
+            if (i != j && !enclosed[j] && encloses(free_[j], free_[i]) &&
+                !(encloses(free_[i], free_[j]) && i < j))
+                enclosed[i] = true;
+        }
+    }
+    std::vector<Box> kept;
+    for (std::size_t i = 0; i < free_.size(); ++i) {
+        if (!enclosed[i])
+            kept.push_back(free_[i]);
+    }
+    free_ = std::move(kept);
+}
+
+namespace {
+
+// The largest side first; among equals the larger area, then the order given, so a build repeats itself.
+std::vector<std::size_t> largestFirst(const std::vector<Box>& sizes, const std::vector<std::size_t>& items) {
+    std::vector<std::size_t> order = items;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return sizes[a].width * sizes[a].height > sizes[b].width * sizes[b].height;
+    });
+    return order;
+}
+
+// The items packed onto one page of `width` by `height`; nothing when they do not all fit.
+std::optional<std::vector<Box>> packOnePage(const std::vector<Box>& sizes, const std::vector<std::size_t>& order,
+                                            int width, int height) {
+    PagePacker page(width, height);
+    std::vector<Box> spots;
+    for (const std::size_t item : order) {
+        const std::optional<Box> spot = page.place(sizes[item].width, sizes[item].height);
+        if (!spot)
+            return std::nullopt;
+        spots.push_back(*spot);
+    }
+    return spots;
+}
+
+// Packs the last page's items again on the lowest page of the full width that holds them all, so that the
+// last page, which is seldom full, takes no more memory than it needs.
+void tightenLastPage(const std::vector<Box>& sizes, int width, PackedPages& packed) {
+    const int last = static_cast<int>(packed.pageSizes.size()) - 1;
+    std::vector<std::size_t> items;
+    for (std::size_t i = 0; i < packed.placements.size(); ++i) {
+        if (packed.placements[i].page == last)
+            items.push_back(i);
+    }
+    const std::vector<std::size_t> order = largestFirst(sizes, items);
+    int low = 1, high = packed.pageSizes.back().height;
+    std::vector<Box> best;
+    while (low <= high) {
+        const int middle = (low + high) / 2;
+        if (std::optional<std::vector<Box>> spots = packOnePage(sizes, order, width, middle)) {
+            best = std::move(*spots);
+            high = middle - 1;
+        } else {
+            low = middle + 1;
+        }
+    }
+    if (best.empty())
+        return;
+    Box used;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        packed.placements[order[i]].box = best[i];
+        used.width = std::max(used.width, best[i].right());
+        used.height = std::max(used.height, best[i].bottom());
+    }
+    packed.pageSizes.back() = used;
+}
+
+}  // namespace
+
+PackedPages packPages(const std::vector<Box>& sizes, int width, int height) {
+    std::vector<std::size_t> all(sizes.size());
+    std::iota(all.begin(), all.end(), 0);
+    const std::vector<std::size_t> order = largestFirst(sizes, all);
+    PackedPages packed;
+    packed.placements.resize(sizes.size());
+    std::vector<PagePacker> pages;
+    for (const std::size_t item : order) {
+        const Box& size = sizes[item];
+        if (size.width > width || size.height > height)
+            continue;
+        std::optional<Box> spot;
+        std::size_t page = 0;
+        for (; page < pages.size() && !(spot = pages[page].place(size.width, size.height)); ++page) {
+        }
+        if (!spot) {
+            pages.emplace_back(width, height);
+            spot = pages.back().place(size.width, size.height);
+        }
+        packed.placements[item] = {static_cast<int>(page), *spot};
+    }
+    for (const PagePacker& page : pages)
+        packed.pageSizes.push_back({0, 0, page.usedWidth(), page.usedHeight()});
+    if (!pages.empty())
+        tightenLastPage(sizes, width, packed);
+    return packed;
+}
+
+}  // namespace atlas

@@ -1,0 +1,116 @@
+#include "atlas_pages.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "atlas_packer.h"
+#include "engine/render/image.h"
+#include "picture_io.h"
+
+namespace atlas {
+namespace {
+
+bool hasVisibleTexel(const engine::Image& image) {
+    for (std::size_t i = 3; i < image.pixels.size(); i += 4) {
+        if (image.pixels[i] != 0)
+            return true;
+    }
+    return false;
+}
+
+bool isOneColour(const engine::Image& image) {
+    for (std::size_t i = 4; i < image.pixels.size(); i += 4) {
+        if (std::memcmp(&image.pixels[i], &image.pixels[0], 4) != 0)
+            return false;
+    }
+    return true;
+}
+
+// A picture of one colour takes a small block of it on the page, however large it is.
+engine::Image solidBlock(const engine::Image& picture) {
+    const engine::Color4B colour(picture.pixels[0], picture.pixels[1], picture.pixels[2], picture.pixels[3]);
+    return engine::Image(kSolidSide, kSolidSide, colour);
+}
+
+// Copies the picture into the page with its top-left texel at (x, y), its edge rows and columns repeated
+// `padding` times round it.
+void placeWithEdges(engine::Image& page, const engine::Image& picture, int x, int y, int padding) {
+    const std::size_t pageRow = static_cast<std::size_t>(page.width) * 4;
+    const std::size_t pictureRow = static_cast<std::size_t>(picture.width) * 4;
+    for (int row = -padding; row < picture.height + padding; ++row) {
+        const int from = std::clamp(row, 0, picture.height - 1);
+        const std::uint8_t* source = picture.pixels.data() + static_cast<std::size_t>(from) * pictureRow;
+        std::uint8_t* target = page.pixels.data() + static_cast<std::size_t>(y + row) * pageRow +
+                               static_cast<std::size_t>(x) * 4;
+        std::memcpy(target, source, pictureRow);
+        for (int column = 1; column <= padding; ++column) {
+            std::memcpy(target - column * 4, source, 4);
+            std::memcpy(target + pictureRow + static_cast<std::size_t>(column - 1) * 4, source + pictureRow - 4,
+                        4);
+        }
+    }
+}
+
+struct LoadedPicture {
+    const PictureFile* file;
+    engine::Image image;  // what goes on the page: the picture, or a block of its one colour
+    int width, height;    // the picture's own size
+    bool solid;
+};
+
+std::string sizeText(int width, int height) {
+    return std::to_string(width) + " " + std::to_string(height);
+}
+
+}  // namespace
+
+bool makePages(const PageRequest& request, std::string& table, std::string& error) {
+    std::vector<LoadedPicture> paged;
+    table.clear();
+    for (const PictureFile& file : request.pictures) {
+        engine::Image image;
+        if (!readPicture(file.path, image, error))
+            return false;
+        const int width = image.width, height = image.height;
+        if (!hasVisibleTexel(image))
+            table += "blank " + sizeText(width, height) + " " + file.name + "\n";
+        else if (width * height > kSolidSide * kSolidSide && isOneColour(image))
+            paged.push_back({&file, solidBlock(image), width, height, true});
+        else
+            paged.push_back({&file, std::move(image), width, height, false});
+    }
+    std::vector<Box> cells;
+    for (const LoadedPicture& picture : paged)
+        cells.push_back({0, 0, picture.image.width + 2 * request.padding, picture.image.height + 2 * request.padding});
+    const PackedPages packed = packPages(cells, request.pageWidth, request.pageHeight);
+    for (std::size_t i = 0; i < paged.size(); ++i) {
+        if (packed.placements[i].page < 0)
+            table += "loose " + sizeText(paged[i].width, paged[i].height) + " " + paged[i].file->name + "\n";
+    }
+    for (std::size_t page = 0; page < packed.pageSizes.size(); ++page) {
+        const Box& size = packed.pageSizes[page];
+        engine::Image picture(size.width, size.height);
+        const std::string file = request.name + "-" + std::to_string(page + 1) + ".png";
+        table += "page " + sizeText(size.width, size.height) + " " + file + "\n";
+        for (std::size_t i = 0; i < paged.size(); ++i) {
+            const Placement& placement = packed.placements[i];
+            if (placement.page != static_cast<int>(page))
+                continue;
+            const int x = placement.box.x + request.padding, y = placement.box.y + request.padding;
+            const LoadedPicture& placed = paged[i];
+            placeWithEdges(picture, placed.image, x, y, request.padding);
+            const std::string at = std::to_string(x) + " " + std::to_string(y) + " ";
+            if (placed.solid) {
+                table += "solid " + at + std::to_string(kSolidSide) + " " + sizeText(placed.width, placed.height) +
+                         " " + placed.file->name + "\n";
+            } else {
+                table += "region " + at + sizeText(placed.width, placed.height) + " " + placed.file->name + "\n";
+            }
+        }
+        if (!writeBledPicture(picture, request.outDir + "/" + file, error))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace atlas
