@@ -428,7 +428,8 @@ class Brenvik_Phase1 : public engine::Layer {
     QelImage* Gift_Pad = nullptr;
     QelButtonImage* Gift_Close_Item = nullptr;
     QelBeganMenu* Gift_Close_Menu = nullptr;
-    QelImage* Gift_Thumbs[12] = {};
+    static constexpr int kGiftCount = 12;
+    QelImage* Gift_Thumbs[kGiftCount] = {};
     bool Gift_Selectable = false;
     bool Gift_View_Open = false;
     bool Gift_Chosen = false;
@@ -481,6 +482,8 @@ class Brenvik_Phase1 : public engine::Layer {
     void JoyStick_Handle_Drag();
     void JoyStick_Handle_Release();
     void Gift_Thumbs_Touch();
+    void Gift_Pick(QelImage* thumb);
+    void Gift_View_Leave();
 
     // The next-step popup, built in parts
     void NextView_Blocker_Create();

@@ -6,6 +6,7 @@
 #include "layout/ImagePlacement.h"
 #include "layout/Parking.h"
 #include "layout/ReferenceSway.h"
+#include "layout/ReferenceWobble.h"
 #include "scenes/Brenvik_Phase1/Brenvik_Phase1.h"
 #include "scenes/Brenvik_Phase1/Brenvik_Phase1_Data.h"
 #include "strings/DeviceLanguage.h"
@@ -119,13 +120,8 @@ void fitTorchWords(engine::Label* back, engine::Label* front) {
 
 // Pops, wobbles and fades out: how a torch label shows the torch switching.
 void popAndFade(engine::Label* label) {
-    const float sx = ReferenceCanvas::scaleX();
-    const float sy = ReferenceCanvas::scaleY();
-    label->runAction(QelSequence::applySequence(
-        QelScaleTo::applyScale(0.1f, sx * 0.7f, sy), QelScaleTo::applyScale(0.1f, sx, sy * 0.9f),
-        QelScaleTo::applyScale(0.1f, sx * 0.9f, sy), QelScaleTo::applyScale(0.1f, sx, sy * 0.9f),
-        QelScaleTo::applyScale(0.1f, sx, sy), QelDelayTime::applyDelayTime(0.5f),
-        QelFadeOut::applyFadeOut(1)));
+    label->runAction(QelSequence::applySequence(referenceWobble(), QelDelayTime::applyDelayTime(0.5f),
+                                                QelFadeOut::applyFadeOut(1)));
 }
 
 }  // namespace

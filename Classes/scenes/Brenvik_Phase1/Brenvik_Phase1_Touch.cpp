@@ -6,6 +6,7 @@
 #include "engine/particles/particle_system.h"
 #include "layout/ReferenceCanvas.h"
 #include "layout/ReferenceSway.h"
+#include "layout/ReferenceWobble.h"
 #include "scenes/Brenvik_Phase1/Brenvik_Phase1.h"
 #include "scenes/Brenvik_Phase1/Brenvik_Phase1_Dragging.h"
 #include "shell/AppGlobals.h"
@@ -100,9 +101,7 @@ void fadeBoil(QelImage* boil, QelImage* mark) {
 
 void wobble(QelImage* tool) {
     tool->stopAllActions();
-    tool->applyAction(QelSequence::applySequence(scaleToRef(0.1f, 0.7f, 1), scaleToRef(0.1f, 1, 0.9f),
-                                                 scaleToRef(0.1f, 0.9f, 1), scaleToRef(0.1f, 1, 0.9f),
-                                                 scaleToRef(0.1f, 1, 1)));
+    tool->applyAction(referenceWobble());
 }
 
 // Four strokes over the drool, then the tissue is finished.

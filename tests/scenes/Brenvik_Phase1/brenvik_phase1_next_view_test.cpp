@@ -13,6 +13,7 @@
 namespace {
 
 using engine::Vec2;
+using game_testing::expectNear;
 using game_testing::InstrumentsStage;
 using Scene = Brenvik_Phase1;
 using Strings = std::vector<std::string>;
@@ -50,11 +51,6 @@ class NextViewPopup : public InstrumentsStage {
         scene.Shower_Done = scene.Vaccume_Done = scene.Tube_Done = true;
     }
 };
-
-void expectNear(Vec2 actual, Vec2 expected, float tolerance = 0.01f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-}
 
 TEST_F(NextViewPopup, IsBuiltHiddenOverTheSceneWithItsButtonsAndTwoLabels) {
     start();

@@ -14,6 +14,7 @@
 namespace {
 
 using engine::Vec2;
+using game_testing::expectNear;
 using game_testing::InstrumentsStage;
 using Scene = Brenvik_Phase1;
 using Tool = Scene::Tool;
@@ -33,11 +34,6 @@ constexpr Vec2 kPluckerCottonReach = Brenvik_Phase1_Data::kInstruments[Tool::kPl
 // Where the held fork rides from the finger.
 constexpr Vec2 kHeldForkReach = {-100, 70};
 
-void expectNear(Vec2 actual, Vec2 expected, float tolerance = kTolerance) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-}
-
 class SecondPage : public InstrumentsStage {
   protected:
     // The second page's instruments in the panel, the torch on.
@@ -55,10 +51,6 @@ class SecondPage : public InstrumentsStage {
     Vec2 inScene(const engine::Node* node) { return NodeSpaces::positionIn(node, &surgery()); }
     engine::Rect boxInScene(const engine::Node* node) { return NodeSpaces::boundingBoxIn(node, &surgery()); }
 
-    int timesPlayed(const std::string& file) const {
-        const Strings played = effectsPlayed();
-        return static_cast<int>(std::count(played.begin(), played.end(), file));
-    }
     // The finger in `steps` moves from where it is to `to`, each a frame.
     void glide(Vec2 to, int steps) {
         const Vec2 from = surgery().Touch_Point;

@@ -15,6 +15,7 @@
 namespace {
 
 using engine::Vec2;
+using game_testing::expectNear;
 using game_testing::InstrumentsStage;
 using game_testing::kShowerReach;
 using game_testing::kTubeReach;
@@ -48,18 +49,9 @@ class SurgeryTreatment : public InstrumentsStage {
         stepSeconds(kSettleSeconds);
     }
 
-    int timesPlayed(const std::string& file) const {
-        const Strings played = effectsPlayed();
-        return static_cast<int>(std::count(played.begin(), played.end(), file));
-    }
     // A node's position in the scene's space, wherever it hangs.
     Vec2 inScene(const engine::Node* node) { return NodeSpaces::positionIn(node, &surgery()); }
 };
-
-void expectNear(Vec2 actual, Vec2 expected, float tolerance = kTolerance) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-}
 
 TEST_F(SurgeryTreatment, ThePlateDroppedOnItsPlaceHoldsTheTonguePointsAtTheTorchAndStartsTheDrool) {
     start();
