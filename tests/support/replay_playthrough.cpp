@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include "child_process.h"
 #include "scratch_folder.h"
@@ -18,10 +20,11 @@ Playthrough playReplay(const std::string& launcher, const std::filesystem::path&
                        const std::vector<std::string>& arguments, std::optional<int> frames) {
     ScratchFolder folder;
     std::vector<std::string> command = {launcher,      "--headless",
-                                        "--data-dir",  (folder / "data").string(),
                                         "--replay",    replay.string(),
                                         "--trace",     (folder / "trace.jsonl").string(),
                                         "--dump-tree", (folder / "tree.json").string()};
+    if (std::find(arguments.begin(), arguments.end(), "--data-dir") == arguments.end())
+        command.insert(command.end(), {"--data-dir", (folder / "data").string()});
     command.insert(command.end(), arguments.begin(), arguments.end());
     if (frames) {
         command.push_back("--frames");
@@ -30,6 +33,20 @@ Playthrough playReplay(const std::string& launcher, const std::filesystem::path&
     const ChildOutcome outcome = runChild(command, environmentWith({}));
     EXPECT_EQ(outcome.exitCode, 0) << outcome.standardError;
     return {readJsonLines(folder / "trace.jsonl"), readJsonFile(folder / "tree.json")};
+}
+
+std::vector<JsonValue> linesWhere(const std::vector<JsonValue>& trace,
+                                  const std::function<bool(const JsonValue&)>& wanted) {
+    std::vector<JsonValue> found;
+    std::copy_if(trace.begin(), trace.end(), std::back_inserter(found), wanted);
+    return found;
+}
+
+bool showsImage(const JsonValue& tree, const std::string& image) {
+    if (tree["image"].string == image)
+        return true;
+    return std::any_of(tree["children"].items.begin(), tree["children"].items.end(),
+                       [&](const JsonValue& child) { return showsImage(child, image); });
 }
 
 }  // namespace testing_support

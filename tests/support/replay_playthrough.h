@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,10 +19,16 @@ struct Playthrough {
     JsonValue tree;
 };
 
-// The replay played headless by the program at `launcher`, with its settings in a folder of its own and
-// the further `arguments`, to its end or for `frames` frames only. A run that fails fails the test.
+// The replay played headless by the program at `launcher`, with its settings in a folder of its own (unless
+// the further `arguments` name one), to its end or for `frames` frames only. A run that fails fails the test.
 Playthrough playReplay(const std::string& launcher, const std::filesystem::path& replay,
                        const std::vector<std::string>& arguments = {},
                        std::optional<int> frames = std::nullopt);
+
+// The trace's lines that pass `wanted`, in order.
+std::vector<JsonValue> linesWhere(const std::vector<JsonValue>& trace,
+                                  const std::function<bool(const JsonValue&)>& wanted);
+// Whether the tree dump's node or one below it shows the picture of `image`.
+bool showsImage(const JsonValue& tree, const std::string& image);
 
 }  // namespace testing_support

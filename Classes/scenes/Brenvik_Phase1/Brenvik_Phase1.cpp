@@ -8,6 +8,7 @@
 #include "layout/Parking.h"
 #include "layout/ReferenceCanvas.h"
 #include "scenes/Character_Selection_Screen/Character_Selection_Screen.h"
+#include "scenes/LanguageSelection/LanguageSelection.h"
 #include "shell/AppGlobals.h"
 #include "shell/PatientPictures.h"
 #include "shell/SceneChange.h"
@@ -318,14 +319,13 @@ void Brenvik_Phase1::fun_MenuAction(engine::Ref*) {
     leaveToPatientSelection(kLeaveFadeSeconds);
 }
 
-// There is no language chooser to open over this scene yet; the button only answers with its sound.
 void Brenvik_Phase1::onmulticlick(engine::Ref*) {
-    QelSound::playEffect(kButtonSound);
+    LanguageSelection::openOver(this, lng1);
 }
 
 void Brenvik_Phase1::onKeyBack() {
     if (isOpenMore == 1) {
-        isOpenMore = 0;
+        LanguageSelection::closeOver(this, lng1);
         return;
     }
     leaveToPatientSelection(0);

@@ -7,6 +7,7 @@
 #include "layout/ReferenceCanvas.h"
 #include "scenes/Character_Selection_Screen/Character_Selection_Screen_Data.h"
 #include "scenes/HelloWorld/HelloWorld.h"
+#include "scenes/LanguageSelection/LanguageSelection.h"
 #include "shell/AppGlobals.h"
 #include "shell/SceneChange.h"
 #include "shell/TouchPoint.h"
@@ -154,16 +155,15 @@ void Character_Selection_Screen::BackAction(engine::Ref*) {
 
 void Character_Selection_Screen::onKeyBack() {
     if (isOpenMore == 1) {
-        isOpenMore = 0;
+        LanguageSelection::closeOver(this, lng2);
     } else {
         SceneChange::replaceWith(previousScreen());
     }
     engine::log("Tested OK");
 }
 
-// There is no language chooser to open over this screen yet; the button only answers with its sound.
 void Character_Selection_Screen::onmulticlick(engine::Ref*) {
-    QelSound::playEffect(kButtonSound);
+    LanguageSelection::openOver(this, lng2);
 }
 
 // --- Touches -------------------------------------------------------------------------------------------
@@ -182,5 +182,5 @@ void Character_Selection_Screen::onTouchesMoved(const engine::TouchList& touches
 
 void Character_Selection_Screen::onTouchesEnded(const engine::TouchList& touches) {
     Touch_Point = touchPointOf(touches);
-    engine::log(" POSX * %.0f , POSY * %.0f  ", Touch_Point.x, Touch_Point.y);
+    engine::logDebug(" POSX * %.0f , POSY * %.0f  ", Touch_Point.x, Touch_Point.y);
 }

@@ -106,7 +106,6 @@ constexpr engine::Vec2 kLanguageOffset{-60, 410};
 constexpr int kLanguageItemTag = 600;
 constexpr int kFrontZ = 100;
 constexpr int kBurstZ = 1000;
-constexpr int kChooserZ = 500000;
 
 // The back button's press: it shrinks to 0.8 and greys, then comes back, each way in 0.2 s.
 constexpr float kBackPressScale = 0.8f;

@@ -5,6 +5,7 @@
 #include "host/demo_class.h"
 #include "layout/ReferenceCanvas.h"
 #include "scenes/HelloWorld/HelloWorld_Data.h"
+#include "scenes/LanguageSelection/LanguageSelection.h"
 #include "shell/AppGlobals.h"
 #include "shell/LanguageDecision.h"
 #include "shell/SceneChange.h"
@@ -143,15 +144,14 @@ void HelloWorld::Title_Image_For_Language() {
 
 void HelloWorld::onKeyBack() {
     if (isOpenMore == 1) {
-        isOpenMore = 0;
+        LanguageSelection::closeOver(this, lng);
         return;
     }
     demoClass::getInstance();
 }
 
-// There is no language chooser to open over this screen yet; the button only answers with its sound.
 void HelloWorld::onmulticlick(engine::Ref*) {
-    QelSound::playEffect("other button.mp3");
+    LanguageSelection::openOver(this, lng);
 }
 
 // --- Touches -------------------------------------------------------------------------------------------
@@ -177,5 +177,5 @@ void HelloWorld::onTouchesMoved(const engine::TouchList& touches) {
 
 void HelloWorld::onTouchesEnded(const engine::TouchList& touches) {
     Touch_Point = touchPointOf(touches);
-    engine::log(" POSX * %.0f , POSY * %.0f  ", Touch_Point.x, Touch_Point.y);
+    engine::logDebug(" POSX * %.0f , POSY * %.0f  ", Touch_Point.x, Touch_Point.y);
 }

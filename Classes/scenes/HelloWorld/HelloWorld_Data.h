@@ -8,7 +8,6 @@
 namespace HelloWorldData {
 
 constexpr int kFrontZ = 100;
-constexpr int kChooserZ = 500000;
 constexpr int kLanguageItemTag = 600;
 // Inside its menu at the window's centre, so at (404, 932).
 constexpr engine::Vec2 kLanguageOffset{20, 420};

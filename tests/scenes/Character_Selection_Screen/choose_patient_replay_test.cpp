@@ -27,18 +27,7 @@ testing_support::Playthrough play(std::optional<int> frames = std::nullopt) {
     return testing_support::playReplay(BRENVIK_LAUNCHER, replayFile(), {}, frames);
 }
 
-void collectImages(const JsonValue& node, Strings& images) {
-    if (!node["image"].string.empty())
-        images.push_back(node["image"].string);
-    for (const JsonValue& child : node["children"].items)
-        collectImages(child, images);
-}
-
-bool showsImage(const JsonValue& tree, const std::string& image) {
-    Strings images;
-    collectImages(tree, images);
-    return std::find(images.begin(), images.end(), image) != images.end();
-}
+using testing_support::showsImage;
 
 class ChoosePatientReplay : public testing::Test {
   protected:
