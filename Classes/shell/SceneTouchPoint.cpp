@@ -4,9 +4,12 @@
 #include "engine/input/touch.h"
 #include "shell/AppGlobals.h"
 
-engine::Vec2 sceneTouchPoint(const engine::TouchList& touches) {
-    engine::Vec2 inView = touches.front()->getLocationInView();
+engine::Vec2 sceneTouchPoint(engine::Vec2 inView) {
     if (checkwinsize == 1)
         inView.y += float(I5_Height);
     return engine::Director::shared().convertToGL(inView);
+}
+
+engine::Vec2 sceneTouchPoint(const engine::TouchList& touches) {
+    return sceneTouchPoint(touches.front()->getLocationInView());
 }

@@ -142,7 +142,8 @@ void Brenvik_Joystick_Phase::BTN_PrevAction(engine::Ref*) {
 // the knob's sounds, and the back key would reach it before the surgery scene; so it hears nothing more,
 // and a knob still held lets go.
 void Brenvik_Joystick_Phase::Closed_View_Silence() {
-    JoyStick_Release();
+    if (JoyStick_Touched)
+        JoyStick_Release();
     setTouchEnabled(false);
     setKeypadEnabled(false);
     BTN_DISBLE();

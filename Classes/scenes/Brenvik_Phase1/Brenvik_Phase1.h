@@ -24,7 +24,8 @@ class QelBeganMenu;
 // their own: Brenvik_Phase1.cpp (the shell: building order, header, settings panel, back key, buttons on
 // and off), _Rig (the patient), _Expressions (faces and eyes), _Injury (instruments and wounds), _Panel
 // (tool panel pages), _Tools (picking and returning instruments), _Touch (treatment by dragging), _NextView
-// (popup and zoom hand-off) and _Gift (gift gallery); the second page's instruments have _SecondPage.
+// (the next-step popup), _ZoomHandOff (the zoom handle pulled down into the zoom view, and the way back) and
+// _Gift (gift gallery); the second page's instruments have _SecondPage.
 // _Data.h holds its tables (the instruments), _Dragging.h what the treatment blocks of both pages share.
 //
 // Every node field is a plain reference to a node the scene graph owns.
@@ -77,6 +78,8 @@ class Brenvik_Phase1 : public engine::Layer {
     // y): out of sight above the window, and waiting to be pulled down on the zoom page.
     static constexpr engine::Vec2 kHandleAbove = {463, 1200};
     static constexpr engine::Vec2 kHandleWaiting = {463, 960};
+    // One of those places in the scene's points.
+    static engine::Vec2 handlePlace(engine::Vec2 reference);
 
     static engine::Scene* scene();
     static Brenvik_Phase1* create();

@@ -14,7 +14,7 @@
 #include "toolkit/QelLabelFit.h"
 #include "toolkit/QelSound.h"
 
-// The next-step popup and the hand-off to the zoom view.
+// The next-step popup.
 
 namespace {
 
@@ -134,20 +134,3 @@ void Brenvik_Phase1::NextView_Spin_Out() {
 
 // The blocker's own press does nothing: it is there to swallow the touches under the popup.
 void Brenvik_Phase1::fun_Next_View_Bg(engine::Ref*) {}
-
-// The zoom hand-off is not written yet: the members below wait for the zoom view.
-
-// To be filled by the opening of the zoom view over the scene.
-void Brenvik_Phase1::JOYSTICKVIEW_CALL() {}
-
-// To be filled by the per-frame watch for the zoom view's end, which takes control back.
-void Brenvik_Phase1::JOYSTICKVIEW_CLOSE(float) {}
-
-// To be filled by the zoom handle's grip when a touch begins on it.
-void Brenvik_Phase1::JoyStick_Handle_Touch() {}
-
-// To be filled by the zoom handle's pull down over the mouth.
-void Brenvik_Phase1::JoyStick_Handle_Drag() {}
-
-// To be filled by the zoom handle's release, back up or on into the zoom view.
-void Brenvik_Phase1::JoyStick_Handle_Release() {}

@@ -49,7 +49,7 @@ void moveMenu(QelButton* menu, float referenceX, float referenceY) {
 
 // The zoom handle's way in and out of the window, above the patient's mouth.
 engine::FiniteTimeAction* slideHandle(float seconds, engine::Vec2 place) {
-    const engine::Vec2 to = ReferenceCanvas::point(place) + engine::Vec2(0, float(I5_Height));
+    const engine::Vec2 to = Scene::handlePlace(place);
     return QelMoveTo::applyMove(seconds, to.x, to.y);
 }
 

@@ -133,6 +133,11 @@ constexpr float kBreathHeight = 3;  // reference units
 
 }  // namespace
 
+// The tall-screen offset raises the handle's places with the rest of the mouth.
+engine::Vec2 Brenvik_Phase1::handlePlace(engine::Vec2 reference) {
+    return ReferenceCanvas::point(reference) + engine::Vec2(0, float(I5_Height));
+}
+
 void Brenvik_Phase1::Character_Create() {
     // Every part but the zoom handle waits far outside the window until it is placed.
     const engine::Vec2 waiting = ReferenceCanvas::point(Parking::kFarAway);
@@ -146,8 +151,7 @@ void Brenvik_Phase1::Character_Create() {
         Char_Mustache->imageChange(PatientPictures::named("char%d_hair_mustachi.png"));
 
     // Above the window until the tool panel slides it in.
-    JoyStick_Handle->applyPosition(ReferenceCanvas::x(kHandleAbove.x),
-                                   ReferenceCanvas::y(kHandleAbove.y) + I5_Height);
+    JoyStick_Handle->setPosition(handlePlace(kHandleAbove));
     JoyStick_Handle->applyAnchorPoint(0.1f, 0.2f);
     JoyStick_Handle->applyRotation(0);
     Char_MouthUp2->applyHidden(true);

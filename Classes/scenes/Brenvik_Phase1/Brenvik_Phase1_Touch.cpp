@@ -10,6 +10,7 @@
 #include "scenes/Brenvik_Phase1/Brenvik_Phase1.h"
 #include "scenes/Brenvik_Phase1/Brenvik_Phase1_Dragging.h"
 #include "shell/AppGlobals.h"
+#include "shell/SceneTouchPoint.h"
 #include "toolkit/QelAction.h"
 #include "toolkit/QelActionComposite.h"
 #include "toolkit/QelActionEase.h"
@@ -44,18 +45,6 @@ constexpr int kMouthwashAtOrBelow = 224;
 constexpr float kWaterStep = 0.05f;
 constexpr float kWaterFullFrom = 0.95f;
 constexpr float kWaterEmptyAtOrBelow = 0.1f;
-
-// A place of a finger in the view, in the scene's space.
-Vec2 scenePoint(Vec2 inView) {
-    if (checkwinsize == 1)
-        inView.y += float(I5_Height);
-    return engine::Director::shared().convertToGL(inView);
-}
-
-// Any one touch of the set: the scene follows a single finger.
-Vec2 scenePoint(const engine::TouchList& touches) {
-    return scenePoint(touches.front()->getLocationInView());
-}
 
 // Scale as (x, y) pairs of the reference scale.
 engine::FiniteTimeAction* scaleToRef(float seconds, float a, float b) {
@@ -118,7 +107,7 @@ engine::FiniteTimeAction* wipe(Scene& scene) {
 void Brenvik_Phase1::onTouchesBegan(const engine::TouchList& touches) {
     if (touches.empty())
         return;
-    Touch_Point = scenePoint(touches);
+    Touch_Point = sceneTouchPoint(touches);
     QelTimer::QelUnschedule(this, engine::method(&Brenvik_Phase1::EyeBlinkingExpression));
     if (Active_Tool != Tool::kNone && !Injecting && !Fork_Held)
         Hint_Image_Show();
@@ -129,8 +118,8 @@ void Brenvik_Phase1::onTouchesBegan(const engine::TouchList& touches) {
 void Brenvik_Phase1::onTouchesMoved(const engine::TouchList& touches) {
     if (touches.empty())
         return;
-    Touch_Previous_Point = scenePoint(touches.front()->getPreviousLocationInView());
-    Touch_Point = scenePoint(touches);
+    Touch_Previous_Point = sceneTouchPoint(touches.front()->getPreviousLocationInView());
+    Touch_Point = sceneTouchPoint(touches);
     EyeRotation();
     MouthPlate_Block();
     Shower_Block();
@@ -147,7 +136,7 @@ void Brenvik_Phase1::onTouchesMoved(const engine::TouchList& touches) {
 void Brenvik_Phase1::onTouchesEnded(const engine::TouchList& touches) {
     if (touches.empty())
         return;
-    Touch_Point = scenePoint(touches);
+    Touch_Point = sceneTouchPoint(touches);
     NormalEyeRotation();
     QelTimer::QelSchedule(this, engine::method(&Brenvik_Phase1::EyeBlinkingExpression), kBlinkInterval);
     if (Active_Tool != Tool::kNone && !Injecting && !Fork_Held) {
