@@ -301,6 +301,9 @@ TEST_F(HttpClientTest, ShuttingDownWithARequestInFlightDropsItCleanly) {
     ASSERT_TRUE(runFramesUntil([&] { return server_.requestCount() == 1; }));
 
     HttpClient::shutdown();
+    // The request was made autoreleased: the frame's drain lets go of it, and then only the client could
+    // still hold it (the server may have seen it before a frame ran).
+    engine::AutoreleasePool::shared().drain();
     EXPECT_EQ(Receiver::alive, 0);
     EXPECT_TRUE(deliveries_.empty());
     // A new client works as before.
