@@ -11,7 +11,7 @@
 namespace launcher {
 
 // The scenes a run can start on, by the names of --start; the first is where the game starts by itself.
-inline const std::vector<std::string> kStartScenes = {"surgery", "main", "selection"};
+inline const std::vector<std::string> kStartScenes = {"splash", "loading", "main", "selection", "surgery"};
 
 // What the command line asks for. Every flag is one entry of the table in launcher_options.cpp; a new flag
 // adds a field here and an entry there.

@@ -7,6 +7,8 @@
 #include "scenes/Brenvik_Phase1/Brenvik_Phase1.h"
 #include "scenes/Character_Selection_Screen/Character_Selection_Screen.h"
 #include "scenes/HelloWorld/HelloWorld.h"
+#include "scenes/LoadingScene/LoadingScene.h"
+#include "scenes/SplashActivity/SplashActivity.h"
 #include "shell/AppGlobals.h"
 
 namespace StartScene {
@@ -20,9 +22,9 @@ struct Start {
 
 // Where a player starts comes first.
 constexpr Start kStarts[] = {
+    {"splash", SplashActivity::scene},  {"loading", LoadingScene::scene},
+    {"main", HelloWorld::scene},        {"selection", Character_Selection_Screen::scene},
     {"surgery", Brenvik_Phase1::scene},
-    {"selection", Character_Selection_Screen::scene},
-    {"main", HelloWorld::scene},
 };
 
 struct Choice {

@@ -6,8 +6,9 @@ namespace engine {
 class Scene;
 }
 
-// The scene the game starts on. A device always starts where a player does; the desktop launcher may ask
-// for another ("selection", "surgery") so that tests and players can start where they need.
+// The scene the game starts on. A device always starts where a player does, on the splash; the desktop
+// launcher may ask for another ("main", "selection", "surgery") so that tests and players can start where
+// they need.
 namespace StartScene {
 
 // Asks for the scene of that name at the next start, with `patient` (1 to 4) in the surgery; false, asking

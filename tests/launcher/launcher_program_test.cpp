@@ -189,14 +189,14 @@ TEST_F(LauncherProgram, HeadlessTheSoundPlaysOnTheDummyDriverUnlessTheEnvironmen
     for (const std::string driver : {"", "disk"}) {
         SCOPED_TRACE(driver.empty() ? "no driver named" : driver);
         const std::string recording = path(driver + "played.raw");
-        const ChildOutcome outcome =
-            brenvik({"--headless", "--frames", "10", "--screenshot", path(driver + "shot.png")},
-                    {{"SDL_AUDIODRIVER", driver},
-                     {"SDL_VIDEODRIVER", ""},
-                     {"DISPLAY", ""},
-                     {"WAYLAND_DISPLAY", ""},
-                     {"SDL_DISKAUDIOFILE", recording},
-                     {"SDL_DISKAUDIODELAY", "0"}});
+        const ChildOutcome outcome = brenvik(
+            {"--headless", "--start", "surgery", "--frames", "10", "--screenshot", path(driver + "shot.png")},
+            {{"SDL_AUDIODRIVER", driver},
+             {"SDL_VIDEODRIVER", ""},
+             {"DISPLAY", ""},
+             {"WAYLAND_DISPLAY", ""},
+             {"SDL_DISKAUDIOFILE", recording},
+             {"SDL_DISKAUDIODELAY", "0"}});
         ASSERT_EQ(outcome.exitCode, 0) << outcome.standardError;
         for (const char* complaint : {"no sound device", "ALSA", "cannot play"})
             EXPECT_EQ(outcome.standardError.find(complaint), std::string::npos) << outcome.standardError;

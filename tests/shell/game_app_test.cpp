@@ -5,6 +5,7 @@
 
 #include "foreground_counter.h"
 #include "scenes/Brenvik_Phase1/surgery_stage.h"
+#include "scenes/SplashActivity/SplashActivity.h"
 #include "shell/StoredSettingsKeys.h"
 
 namespace {
@@ -32,9 +33,9 @@ class GameStartUp : public game_testing::SurgeryStage {
     }
 };
 
-TEST_F(GameStartUp, RunsTheSurgerySceneForPatientOneInTheDesignSizeWhateverTheSurface) {
+TEST_F(GameStartUp, RunsTheSplashInTheDesignSizeWhateverTheSurface) {
     launch({640, 1136});
-    ASSERT_NE(runningSurgery(), nullptr);
+    ASSERT_NE(running<SplashActivity>(), nullptr);
     EXPECT_EQ(Character_Selection, 1);
     EXPECT_EQ(director().getWinSize(), engine::Size(320, 480));
     EXPECT_EQ(director().getFrameSize(), engine::Size(640, 1136));
@@ -135,18 +136,19 @@ INSTANTIATE_TEST_SUITE_P(Sound, BackgroundAndForeground, testing::ValuesIn(kBack
 TEST_F(GameStartUp, ASecondRendererStartPostsTheForegroundNoticeOnceAndChangesNoScene) {
     launch();
     step(5);
-    const Brenvik_Phase1* running = runningSurgery();
-    ASSERT_NE(running, nullptr);
+    const SplashActivity* splash = running<SplashActivity>();
+    ASSERT_NE(splash, nullptr);
     clearRecords();
     ForegroundCounter foreground;
 
     brenvikRendererStart(320, 480);
     step(5);
     EXPECT_EQ(foreground.posts, 1);
-    EXPECT_EQ(runningSurgery(), running);
+    EXPECT_EQ(running<SplashActivity>(), splash);
     EXPECT_EQ(director().sceneCount(), 1u);
     EXPECT_EQ(hostCallCount({"call_multilang", {"10"}}), 0);
     EXPECT_EQ(hostCallCount({"mainScreenFalse", {}}), 0);
+    EXPECT_EQ(hostCallCount({"hideMore", {}}), 0) << "the splash is not built again";
 }
 
 }  // namespace

@@ -45,8 +45,9 @@ class GameInTheLauncher : public testing::Test {
         trace_ = testing_support::readJsonLines(path("trace.jsonl"));
         return outcome;
     }
+    // A replay of the surgery scene from its start.
     void replay(const std::string& script) {
-        testing_support::writeFileText(folder_ / "replay.txt", script);
+        testing_support::writeFileText(folder_ / "replay.txt", "flags --start surgery\n" + script);
         brenvik({"--replay", path("replay.txt")});
     }
 
@@ -80,7 +81,7 @@ class GameInTheLauncher : public testing::Test {
     testing_support::ScratchFolder folder_;
 };
 
-TEST_F(GameInTheLauncher, OnAFrenchDeviceTellsTheHostOneAndRunsTheSurgeryScene) {
+TEST_F(GameInTheLauncher, OnAFrenchDeviceTellsTheHostOneAndRunsTheSplash) {
     brenvik({"--lang", "fr", "--frames", "30"});
     const auto multilang =
         linesWhere([](const JsonValue& line) { return line["call"].string == "call_multilang"; });
@@ -89,12 +90,15 @@ TEST_F(GameInTheLauncher, OnAFrenchDeviceTellsTheHostOneAndRunsTheSurgeryScene) 
     EXPECT_EQ(multilang[0]["args"][0].string, "1");
     const auto runs = events("scene", "run");
     ASSERT_EQ(runs.size(), 1u);
-    EXPECT_EQ(runs[0]["name"].string, "Brenvik_Phase1");
+    EXPECT_EQ(runs[0]["name"].string, "SplashActivity");
 }
 
 TEST_F(GameInTheLauncher, StartsOnTheSceneItIsAskedForAndTheSurgeryWithThePatientAskedFor) {
-    const std::pair<const char*, const char*> starts[] = {
-        {"main", "HelloWorld"}, {"selection", "Character_Selection_Screen"}, {"surgery", "Brenvik_Phase1"}};
+    const std::pair<const char*, const char*> starts[] = {{"splash", "SplashActivity"},
+                                                          {"loading", "LoadingScene"},
+                                                          {"main", "HelloWorld"},
+                                                          {"selection", "Character_Selection_Screen"},
+                                                          {"surgery", "Brenvik_Phase1"}};
     for (const auto& [start, scene] : starts) {
         SCOPED_TRACE(start);
         brenvik({"--start", start, "--frames", "2"});

@@ -241,17 +241,20 @@ TEST_F(JniBridgeWithFullHost, VideoAdCallbacksShowTheirMessageAndStoreTheFlag) {
     EXPECT_TRUE(stored().boolForKey("isAdColonyAdAvailable"));
 }
 
+// The game starts on its splash, which hides the host's more-games button.
 TEST_F(JniBridgeWithFullHost, TheFirstRendererStartLaunchesTheGameOnTheFrenchDevice) {
     const Outcome& start = run->of("nativeInit=640x960");
-    ASSERT_FALSE(start.calls.empty());
-    EXPECT_EQ(start.calls.front(), "call_multilang\t1");
-    EXPECT_EQ(std::count(start.calls.begin(), start.calls.end(), "mainScreenFalse"), 1);
+    EXPECT_EQ(start.calls, (std::vector<std::string>{"call_multilang\t1", "hideMore"}));
     EXPECT_FALSE(start.loggedContaining("renderer start"));
     EXPECT_FALSE(stored().boolForKey("isDisplay"));
 }
 
-TEST_F(JniBridgeWithFullHost, EachFrameOfTheSurgerySceneHidesTheMoreButton) {
-    EXPECT_EQ(run->of("nativeRender=3").calls, std::vector<std::string>(3, "hideMore"));
+// The host asked for a new height before the start; the splash's first frame takes the request.
+TEST_F(JniBridgeWithFullHost, TheSplashsFramesFollowTheHostsViewScaleRequest) {
+    EXPECT_EQ(run->of("nativeInit=640x960").state.at("IsScaleWithAnimation"), "true");
+    const Outcome& frames = run->of("nativeRender=3");
+    EXPECT_TRUE(frames.calls.empty());
+    EXPECT_EQ(frames.state.at("IsScaleWithAnimation"), "false");
 }
 
 TEST_F(JniBridgeWithFullHost, ASecondRendererStartStartsNothingAgain) {
