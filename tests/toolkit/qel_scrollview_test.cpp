@@ -178,6 +178,37 @@ TEST_F(ScrollStage, AColumnCountsOnlyHorizontalTravelForATap) {
     EXPECT_EQ(layer_->events.back(), "fired 8");
 }
 
+// A column's first position is its lowest y (its first button at the window's top), its last the highest.
+TEST_F(ScrollStage, AColumnSnapsBackToItsEndsAndFlingsAlongItsLength) {
+    const float itemHeight = 480.0f / 1024 * 40;
+    const float half = (30 * itemHeight + 30 * 10) / 2;
+    const float first = 480 - half, last = half;
+    QelScroll* scroll = addStrip(30, SlideVertical, {160, 0});
+    const auto stripY = [&] { return scroll->menu()->getPositionY(); };
+
+    drag({160, 300}, {0, -40});  // down, past the first position
+    EXPECT_LT(stripY(), first);
+    step(6);
+    EXPECT_NEAR(stripY(), first, 1e-3);
+
+    drag({160, 40}, {0, 420});  // up, past the last position
+    EXPECT_GT(stripY(), last);
+    step(6);
+    EXPECT_NEAR(stripY(), last, 1e-3);
+
+    scroll->resetPosition();
+    step(1);
+    touchDown({160, 100});
+    for (float y = 110; y <= 200; y += 10)
+        touchMove({160, y});
+    touchMove({160, 212});  // the last step: 12 points up
+    const float released = stripY();
+    EXPECT_NEAR(released, first + 112, 1e-3);
+    touchUp({160, 212});
+    step(12);
+    EXPECT_NEAR(stripY(), released + 36, 1e-3);
+}
+
 TEST_F(ScrollStage, LocksShowAndHideByTheirNumbers) {
     QelScroll* scroll = addStrip(10, SlideHorizontal);
     for (int index = 0; index < 10; ++index) {
