@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "engine/grid/grid_3d_effects.h"
 #include "engine/grid/projection.h"
@@ -148,13 +150,52 @@ INSTANTIATE_TEST_SUITE_P(
         EffectCase{"SplitCols", [] { return engine::SplitCols::create(1, 3); }}),
     [](const testing::TestParamInfo<EffectCase>& info) { return info.param.name; });
 
-TEST_F(GridStage, TheTileFadeTowardTheTopRightTakesTheLowerLeftTilesFirst) {
-    picture_->runAction(engine::FadeOutTRTiles::create(1, kCells));
+// A fifth of the way through, the tiles the sweep started from have gone and those it goes to are whole
+// (points of the picture, from its top-left corner, on squares that show the quarters' colours).
+struct SweepCase {
+    const char* name;
+    std::function<GridAction*()> make;  // lasting one second
+    std::vector<std::pair<int, int>> gone;
+    std::vector<std::pair<std::pair<int, int>, engine::Color4B>> whole;
+};
+
+void PrintTo(const SweepCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class TileFades : public GridStage, public testing::WithParamInterface<SweepCase> {};
+
+TEST_P(TileFades, TakesTheTilesItStartsFromFirst) {
+    picture_->runAction(GetParam().make());
     headless_.step(12);
     const engine::Image early = headless_.picture();
-    EXPECT_TRUE(colourAt(early, 10, 470, kNothing));                         // the lower-left tile has gone
-    EXPECT_TRUE(colourAt(early, 310, 10, engine::Color4B(0, 255, 0, 255)));  // the upper-right one is whole
+    for (const auto& [x, y] : GetParam().gone)
+        EXPECT_TRUE(colourAt(early, x, y, kNothing)) << "the tile at " << x << ", " << y << " is still there";
+    for (const auto& [point, colour] : GetParam().whole)
+        EXPECT_TRUE(colourAt(early, point.first, point.second, colour))
+            << "the tile at " << point.first << ", " << point.second << " is not whole";
 }
+
+const engine::Color4B kGreen(0, 255, 0, 255), kBlue(0, 0, 255, 255);
+
+INSTANTIATE_TEST_SUITE_P(FourWays, TileFades,
+                         testing::Values(SweepCase{"TowardTheTopRight",
+                                                   [] { return engine::FadeOutTRTiles::create(1, kCells); },
+                                                   {{10, 470}},
+                                                   {{{310, 10}, kGreen}, {{290, 470}, kWhite}}},
+                                         SweepCase{"TowardTheBottomLeft",
+                                                   [] { return engine::FadeOutBLTiles::create(1, kCells); },
+                                                   {{310, 10}},
+                                                   {{{10, 470}, kBlue}, {{30, 10}, kRed}}},
+                                         SweepCase{"Upward",
+                                                   [] { return engine::FadeOutUpTiles::create(1, kCells); },
+                                                   {{10, 470}, {290, 470}},
+                                                   {{{30, 10}, kRed}}},
+                                         SweepCase{"Downward",
+                                                   [] { return engine::FadeOutDownTiles::create(1, kCells); },
+                                                   {{30, 10}, {310, 10}},
+                                                   {{{10, 470}, kBlue}}}),
+                         [](const testing::TestParamInfo<SweepCase>& info) { return info.param.name; });
 
 TEST_F(GridStage, TheSameSeedShufflesTheTilesAlike) {
     const auto shuffledPicture = [&](unsigned seed) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ui/image_menu_item.h"
 #include "engine/ui/menu.h"
 #include "toolkit/QelActionEffects.h"
@@ -37,6 +39,7 @@ TEST_F(EntryEffects, EnteringFromTheRightJumpsOutWaitsAndBouncesHome) {
         lowest = std::min(lowest, node_->getPositionX());
     }
     EXPECT_TRUE(roseAgain);
+    EXPECT_GE(lowest, 100 - 1e-3) << "a bounce never passes home";
     step();
     EXPECT_EQ(node_->getPosition(), Vec2(100, 200));
     EXPECT_EQ(node_->numberOfRunningActions(), 0u);
@@ -69,6 +72,47 @@ INSTANTIATE_TEST_SUITE_P(EveryMove, EntryMoves,
                                          MoveCase{EffectLeaveDownward, {100, 200}, {100, -280}},
                                          MoveCase{EffectLeaveToTheLeft, {100, 200}, {-220, 200}},
                                          MoveCase{EffectLeaveToTheRight, {100, 200}, {420, 200}}));
+
+// Over half a second, each move in its ease: back-out enters past home and comes back, the bounce (above)
+// never passes it, back-in first backs away from where it goes.
+struct EaseCase {
+    int effect;
+    bool alongX;
+    float start, end;  // along the move's axis
+    bool overshootsTheEnd, backsOffFirst;
+};
+
+void PrintTo(const EaseCase& c, std::ostream* out) {
+    *out << "effect " << c.effect;
+}
+
+class EntryEases : public EntryEffects, public testing::WithParamInterface<EaseCase> {};
+
+TEST_P(EntryEases, MoveInTheirEase) {
+    const EaseCase& c = GetParam();
+    QelActionEffects::QelEntryAction(node_, 0.5f, c.effect);
+    const float direction = c.end > c.start ? 1.0f : -1.0f;
+    float furthest = 0, furthestBack = 0;  // past the end, and behind the start
+    for (int frame = 0; frame < 31; ++frame) {
+        step();
+        const float at = c.alongX ? node_->getPositionX() : node_->getPositionY();
+        furthest = std::max(furthest, (at - c.end) * direction);
+        furthestBack = std::max(furthestBack, (c.start - at) * direction);
+    }
+    EXPECT_EQ(furthest > 1, c.overshootsTheEnd) << furthest << " points past the end";
+    EXPECT_EQ(furthestBack > 1, c.backsOffFirst) << furthestBack << " points behind the start";
+    EXPECT_FLOAT_EQ(c.alongX ? node_->getPositionX() : node_->getPositionY(), c.end);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMove, EntryEases,
+                         testing::Values(EaseCase{EffectEnterFromTop, false, 680, 200, true, false},
+                                         EaseCase{EffectEnterFromBottom, false, -280, 200, true, false},
+                                         EaseCase{EffectEnterFromLeft, true, -220, 100, true, false},
+                                         EaseCase{EffectEnterFromRight, true, 420, 100, false, false},
+                                         EaseCase{EffectLeaveUpward, false, 200, 680, false, true},
+                                         EaseCase{EffectLeaveDownward, false, 200, -280, false, true},
+                                         EaseCase{EffectLeaveToTheLeft, true, 100, -220, false, true},
+                                         EaseCase{EffectLeaveToTheRight, true, 100, 420, false, true}));
 
 TEST_F(EntryEffects, TheShakeLastsAlwaysFortyEightHundredthsAfterItsDelayAndEndsAtItsStart) {
     QelActionEffects::QelEntryAction(node_, 5.0f, 0.2f, EffectShake);
