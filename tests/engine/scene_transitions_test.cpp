@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/transition/transitions.h"
+#include "captured_log.h"
 #include "headless_director.h"
 #include "pixel_checks.h"
 #include "touch_driver.h"
@@ -192,6 +193,21 @@ TEST_F(Transitions, ATransitionLeftEarlyPutsTheScenesBack) {
     EXPECT_FLOAT_EQ(to->getScaleX(), 1);
     EXPECT_FLOAT_EQ(to->getRotation(), 0);
     EXPECT_FALSE(to->isRunning());
+}
+
+// A transition into the scene that runs would make it leave and be cleaned up as it enters again, its
+// actions and timers gone: it is refused, and the scene runs on.
+TEST_F(Transitions, ATransitionIntoTheRunningSceneIsRefusedAndTheSceneRunsOn) {
+    RefPtr<StageScene> running = oldScene();
+    headless_.show(running.get());
+    testing_support::CapturedLog log;
+    EXPECT_EQ(engine::TransitionCrossFade::create(kSeconds, running.get()), nullptr);
+    EXPECT_EQ(log.countContaining("the running scene"), 1);
+    const int ticks = running->ticks;
+    headless_.step(40);
+    EXPECT_EQ(headless_.director().getRunningScene(), running.get());
+    EXPECT_GE(running->ticks, ticks + 40);
+    EXPECT_EQ(running->mover->numberOfRunningActions(), 1u);
 }
 
 }  // namespace

@@ -9,6 +9,9 @@ namespace engine {
 
 bool TransitionScene::initWithDuration(float seconds, Scene* incoming) {
     ENGINE_CHECK_OR_RETURN(incoming, false, "a transition needs an incoming scene");
+    // The running scene would leave, and be cleaned up, as it came in again: it would run on frozen.
+    ENGINE_CHECK_OR_RETURN(incoming != Director::shared().getRunningScene(), false,
+                           "a transition into the running scene is refused; it runs on as it is");
     if (!Scene::init())
         return false;
     duration_ = std::max(seconds, 0.0f);

@@ -10,7 +10,7 @@ namespace engine {
 // Director::replaceScene or pushScene in place of the incoming scene. The incoming scene enters when the
 // transition starts, so its actions and timers run from the first frame; when the transition ends, the
 // director runs the incoming scene itself and the outgoing one leaves (and, unless it was pushed, is cleaned
-// up). No touch is dispatched meanwhile.
+// up). No touch is dispatched meanwhile. A transition into the running scene itself cannot be made.
 //
 // A transition may move, turn, scale and reshape (through grids) the two scenes as it likes: when it ends,
 // or is left before its end, each scene gets back the position, scale, rotation, anchor and visibility it
