@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "captured_log.h"
@@ -246,6 +247,20 @@ TEST_F(ProgressTimerTest, ATimerNeedsASprite) {
     testing_support::CapturedLog log;
     EXPECT_EQ(ProgressTimer::create(nullptr), nullptr);
     EXPECT_EQ(log.countContaining("needs a sprite"), 1);
+}
+
+// A share worked out as 0 / 0 is not a number: the timer takes it as nothing reached and draws nothing.
+TEST_F(ProgressTimerTest, APercentageThatIsNotANumberShowsNothing) {
+    for (ProgressTimerType type : {ProgressTimerType::Radial, ProgressTimerType::Bar}) {
+        engine::Scene* scene = engine::Scene::create();
+        ProgressTimer* timer = addTimer(scene);
+        timer->setType(type);
+        timer->setPercentage(std::numeric_limits<float>::quiet_NaN());
+        headless_.show(scene);
+        EXPECT_FLOAT_EQ(timer->getPercentage(), 0);
+        EXPECT_EQ(headless_.director().lastFrame().quadCount(), 0u);
+        EXPECT_TRUE(colourAt(headless_.picture(), 160, 240, kNothing));
+    }
 }
 
 }  // namespace

@@ -62,8 +62,13 @@ Span barSpan(float midpoint, float rate, float fraction) {
     return {midpoint * (1 - shown), midpoint + (1 - midpoint) * shown};
 }
 
+// Within `low` to `high`; a value that is not a number (a share of 0 / 0) counts as `low`.
+float heldWithin(float value, float low, float high) {
+    return std::isnan(value) ? low : std::clamp(value, low, high);
+}
+
 Vec2 clampedToUnit(Vec2 p) {
-    return {std::clamp(p.x, 0.0f, 1.0f), std::clamp(p.y, 0.0f, 1.0f)};
+    return {heldWithin(p.x, 0, 1), heldWithin(p.y, 0, 1)};
 }
 
 }  // namespace
@@ -96,7 +101,7 @@ void ProgressTimer::setSprite(Sprite* sprite) {
 }
 
 void ProgressTimer::setPercentage(float percentage) {
-    percentage_ = std::clamp(percentage, 0.0f, 100.0f);
+    percentage_ = heldWithin(percentage, 0, 100);
 }
 
 void ProgressTimer::setMidpoint(Vec2 midpoint) {

@@ -37,10 +37,11 @@ class ProgressTimer : public Node {
     void setSprite(Sprite* sprite);
     void setType(ProgressTimerType type) { type_ = type; }
     ProgressTimerType getType() const { return type_; }
-    // Held within 0 to 100. Not virtual: what the progress actions call.
+    // Held within 0 to 100, a value that is not a number taken as 0. Not virtual: what the progress
+    // actions call.
     void setPercentage(float percentage);
     float getPercentage() const { return percentage_; }
-    // Each coordinate held within 0 to 1.
+    // Each coordinate held within 0 to 1 (0 when it is not a number).
     void setMidpoint(Vec2 midpoint);
     Vec2 getMidpoint() const { return midpoint_; }
     void setBarChangeRate(Vec2 rate);
