@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "captured_log.h"
 #include "engine/grid/grid_3d_effects.h"
 #include "engine/grid/projection.h"
 #include "engine/grid/tile_effects.h"
@@ -229,6 +230,19 @@ TEST_F(GridStage, ANodeLeavingTheSceneTakesItsGridAway) {
     picture_->removeFromParentAndCleanup(true);
     EXPECT_EQ(picture_->getGrid(), nullptr);
     picture_->release();
+}
+
+// A mistaken count of cells asks for no gigabytes: each side is held to the most a grid has.
+TEST_F(GridStage, AGridOfTooManyCellsIsHeldToTheMostOnASide) {
+    testing_support::CapturedLog log;
+    GridAction* effect = engine::Waves3D::create(1, {100000, 0}, 1, 10);
+    EXPECT_EQ(effect->getGridSize(), (GridSize{engine::kMostGridCells, 1}));
+    EXPECT_EQ(log.countContaining("100000 x 0 cells is held to 256 a side"), 1);
+    picture_->runAction(effect);
+    headless_.step(2);
+    ASSERT_NE(picture_->getGrid(), nullptr);
+    EXPECT_EQ(picture_->getGrid()->getGridSize(), (GridSize{engine::kMostGridCells, 1}));
+    EXPECT_EQ(engine::TiledGrid3D::create({3, 70000})->getGridSize(), (GridSize{3, engine::kMostGridCells}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/app/director.h"
+#include "engine/base/log.h"
 #include "engine/grid/projection.h"
 
 namespace engine {
@@ -24,10 +25,16 @@ void sortByDepth(std::vector<std::pair<float, int>>& order) {
 
 }  // namespace
 
+GridSize usableGridSize(GridSize size) {
+    if (size.columns > kMostGridCells || size.rows > kMostGridCells)
+        log("A grid of %d x %d cells is held to %d a side", size.columns, size.rows, kMostGridCells);
+    return {std::clamp(size.columns, 1, kMostGridCells), std::clamp(size.rows, 1, kMostGridCells)};
+}
+
 // --- GridBase ---------------------------------------------------------------------------------------------
 
 bool GridBase::initGrid(GridSize size) {
-    size_ = {std::max(size.columns, 1), std::max(size.rows, 1)};
+    size_ = usableGridSize(size);
     window_ = Director::shared().getWinSize();
     return true;
 }

@@ -6,7 +6,7 @@ namespace engine {
 
 bool GridAction::initGridAction(float duration, GridSize size) {
     setDuration(duration);
-    gridSize_ = {std::max(size.columns, 1), std::max(size.rows, 1)};
+    gridSize_ = usableGridSize(size);
     return true;
 }
 

@@ -19,6 +19,13 @@ struct GridSize {
     constexpr bool operator==(const GridSize&) const = default;
 };
 
+// The most cells a grid has on a side: finer meshes show nothing more and would cost their weight in
+// memory and drawing (a mistaken count in the hundred thousands would ask for many gigabytes).
+inline constexpr int kMostGridCells = 256;
+
+// `size` with each side held within 1 and kMostGridCells; a side beyond the most is logged.
+GridSize usableGridSize(GridSize size);
+
 // A mesh over the picture of a node: the node (with its children) is drawn off the screen into a texture
 // the size of the render target, and that picture is drawn back through the mesh, whose cells may move,
 // bend and rise towards the viewer (see Projection3D). The mesh covers the window in its points, from the
@@ -58,7 +65,7 @@ class GridBase : public Ref {
 // Cells are drawn from the farthest to the nearest, so a part that rises or folds over shows above the rest.
 class Grid3D : public GridBase {
   public:
-    // Autoreleased; columns and rows below 1 are taken as 1.
+    // Autoreleased; columns and rows are held within 1 and kMostGridCells.
     static Grid3D* create(GridSize size);
     bool init(GridSize size);
 
