@@ -111,8 +111,8 @@ bool DemoEffectsPage::initWithStep(int page, int step) {
         startGridEffect();
     } else {
         const int number = transitionOf(step_);
-        name_->setString(engine::formatText("Transition %d of %d: %s", number + 1, kQelTransitionCount,
-                                            QelTransitionName(number)));
+        setStatusLine(name_, engine::formatText("Transition %d of %d: %s", number + 1, kQelTransitionCount,
+                                                QelTransitionName(number)));
         // The timer runs from the start of the transition that brings the page in.
         scheduleOnce(engine::method(&DemoEffectsPage::transitionShown), kTransitionSeconds + kTransitionRest);
     }
@@ -153,7 +153,7 @@ void DemoEffectsPage::addSkipButton() {
 
 void DemoEffectsPage::startGridEffect() {
     const GridEffect& effect = kGridEffects[static_cast<std::size_t>(step_)];
-    name_->setString(engine::formatText("Grid effect %d of %d: %s", step_ + 1, kGridSteps, effect.name));
+    setStatusLine(name_, engine::formatText("Grid effect %d of %d: %s", step_ + 1, kGridSteps, effect.name));
     engine::log("Demo: grid effect %d, %s", step_ + 1, effect.name);
     stage_->runAction(engine::Sequence::create(
         {effect.make(kEffectSeconds), engine::Delay::create(kEffectRest),

@@ -12,5 +12,7 @@ namespace demo {
 void dressPage(engine::Scene* scene, int page);
 // A line of text for what the page says as it is played with, at (x, y) on the page.
 engine::Label* addStatusLine(engine::Node* page, float x, float y, const std::string& text);
+// Says `text` on a status line, smaller when it would run out of the window at the line's size.
+void setStatusLine(engine::Label* line, const std::string& text);
 
 }  // namespace demo
