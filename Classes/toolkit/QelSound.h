@@ -32,6 +32,12 @@ class QelSound {
     static void pauseEffect(engine::EffectId id) { audio().pauseEffect(id); }
     static void resumeEffect(engine::EffectId id) { audio().resumeEffect(id); }
     static void stopEffect(engine::EffectId id) { audio().stopEffect(id); }
+    // Stops the effect only while it still sounds (playing or paused); one that has ended, been stopped or
+    // never been played is left alone.
+    static void stopEffectIfSounding(engine::EffectId id) {
+        if (audio().effectState(id) != engine::EffectState::Stopped)
+            audio().stopEffect(id);
+    }
     static void pauseAllEffects() { audio().pauseAllEffects(); }
     static void resumeAllEffects() { audio().resumeAllEffects(); }
     static void stopAllEffects() { audio().stopAllEffects(); }

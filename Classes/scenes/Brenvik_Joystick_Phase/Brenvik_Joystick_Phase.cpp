@@ -1,5 +1,7 @@
 #include "scenes/Brenvik_Joystick_Phase/Brenvik_Joystick_Phase.h"
 
+#include <vector>
+
 #include "engine/action/rotate.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
@@ -151,6 +153,21 @@ void Brenvik_Joystick_Phase::Closed_View_Silence() {
 }
 
 // The back key leaves the zoom view and the surgery scene under it together, for patient selection.
+// The view leaves with its scene, or is taken off it: its loops (the knob's, the lens's flight, the
+// instruments') stop with it.
+void Brenvik_Joystick_Phase::onExitTransitionDidStart() {
+    Layer::onExitTransitionDidStart();
+    std::vector<engine::EffectId> loops = {Joystick_Sound, Zoomer_Sound};
+    for (const Brenvik_Joystick_Phase_Data::ZoomInstrument& instrument :
+         Brenvik_Joystick_Phase_Data::kInstruments) {
+        if (instrument.sound)
+            loops.push_back(this->*instrument.sound);
+    }
+    for (const engine::EffectId loop : loops) {
+        QelSound::stopEffectIfSounding(loop);
+    }
+}
+
 void Brenvik_Joystick_Phase::onKeyBack() {
     SceneChange::replaceWith(Character_Selection_Screen::scene());
     engine::log("Tested OK");

@@ -51,6 +51,7 @@ class Brenvik_Joystick_Phase : public engine::Layer {
     void onTouchesEnded(const engine::TouchList& touches) override;
     void onTouchesCancelled(const engine::TouchList& touches) override;
     void onKeyBack() override;
+    void onExitTransitionDidStart() override;
 
     // --- Shell -------------------------------------------------------------------------------------------
     void ScaleMyView_Init();

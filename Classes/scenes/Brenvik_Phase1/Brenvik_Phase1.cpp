@@ -331,6 +331,17 @@ void Brenvik_Phase1::onKeyBack() {
     leaveToPatientSelection(0);
 }
 
+// Every way out (the back key, the home button, a language choice) replaces the scene, and this is the
+// first the scene hears of it: the loops it started stop before the next scene starts, whatever was in play.
+// One-shot sounds may finish.
+void Brenvik_Phase1::onExitTransitionDidStart() {
+    Layer::onExitTransitionDidStart();
+    for (const engine::EffectId loop :
+         {Shower_Sound, Vaccume_Sound, Tissue_Sound, Cotton_Sound, PluckerCotton_Sound, Zoom_Sound_Id}) {
+        QelSound::stopEffectIfSounding(loop);
+    }
+}
+
 // --- All buttons at once -------------------------------------------------------------------------------
 
 void Brenvik_Phase1::SettingShow() {

@@ -91,6 +91,7 @@ class Brenvik_Phase1 : public engine::Layer {
     void onTouchesEnded(const engine::TouchList& touches) override;
     void onTouchesCancelled(const engine::TouchList& touches) override;
     void onKeyBack() override;
+    void onExitTransitionDidStart() override;
 
     // --- Shell -------------------------------------------------------------------------------------------
     void Variable_Initialization();

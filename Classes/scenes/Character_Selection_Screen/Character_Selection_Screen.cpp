@@ -169,18 +169,35 @@ void Character_Selection_Screen::onmulticlick(engine::Ref*) {
 // --- Touches -------------------------------------------------------------------------------------------
 
 void Character_Selection_Screen::onTouchesBegan(const engine::TouchList& touches) {
-    Touch_Point = touchPointOf(touches);
-    if (!Sel_Buttons_Active)
-        return;
-    if (const int patient = Figure_Touched())
-        Figure_Chosen(patient);
+    for (const engine::Touch* touch : touches) {
+        if (!Sel_Finger.lands(*touch))
+            continue;
+        Touch_Point = touchPointOf(*touch);
+        if (!Sel_Buttons_Active)
+            continue;
+        if (const int patient = Figure_Touched())
+            Figure_Chosen(patient);
+    }
 }
 
 void Character_Selection_Screen::onTouchesMoved(const engine::TouchList& touches) {
-    Touch_Point = touchPointOf(touches);
+    for (const engine::Touch* touch : touches) {
+        if (Sel_Finger.follows(*touch))
+            Touch_Point = touchPointOf(*touch);
+    }
 }
 
 void Character_Selection_Screen::onTouchesEnded(const engine::TouchList& touches) {
-    Touch_Point = touchPointOf(touches);
-    engine::logDebug(" POSX * %.0f , POSY * %.0f  ", Touch_Point.x, Touch_Point.y);
+    for (const engine::Touch* touch : touches) {
+        if (!Sel_Finger.lifts(*touch))
+            continue;
+        Touch_Point = touchPointOf(*touch);
+        engine::logDebug(" POSX * %.0f , POSY * %.0f  ", Touch_Point.x, Touch_Point.y);
+    }
+}
+
+// The system took the finger: the next one down is the screen's.
+void Character_Selection_Screen::onTouchesCancelled(const engine::TouchList& touches) {
+    for (const engine::Touch* touch : touches)
+        Sel_Finger.lifts(*touch);
 }

@@ -3,6 +3,7 @@
 #include "engine/base/geometry.h"
 #include "engine/input/touch_delegate.h"
 #include "engine/scene/layer.h"
+#include "shell/SceneFinger.h"
 
 namespace engine {
 class ParticleSystem;
@@ -30,6 +31,7 @@ class Character_Selection_Screen : public engine::Layer {
     void onTouchesBegan(const engine::TouchList& touches) override;
     void onTouchesMoved(const engine::TouchList& touches) override;
     void onTouchesEnded(const engine::TouchList& touches) override;
+    void onTouchesCancelled(const engine::TouchList& touches) override;
     void onKeyBack() override;
 
     // --- Shell -------------------------------------------------------------------------------------------
@@ -54,6 +56,8 @@ class Character_Selection_Screen : public engine::Layer {
 
     // --- State -------------------------------------------------------------------------------------------
     engine::Point Touch_Point;
+    // The finger whose touches pick a patient; a second one down meanwhile picks nothing.
+    SceneFinger Sel_Finger;
 
     QelImage* Sel_Bg = nullptr;
     QelImage* Sel_Bubble = nullptr;

@@ -157,7 +157,14 @@ void HelloWorld::onmulticlick(engine::Ref*) {
 // --- Touches -------------------------------------------------------------------------------------------
 
 void HelloWorld::onTouchesBegan(const engine::TouchList& touches) {
-    Touch_Point = touchPointOf(touches);
+    for (const engine::Touch* touch : touches) {
+        if (Title_Finger.lands(*touch))
+            Title_Touched(*touch);
+    }
+}
+
+void HelloWorld::Title_Touched(const engine::Touch& touch) {
+    Touch_Point = touchPointOf(touch);
     if (!Title_Tap_Enabled || !Title_Image->boundingBox().containsPoint(Touch_Point))
         return;
     Title_Tap_Enabled = false;
@@ -172,10 +179,23 @@ void HelloWorld::onTouchesBegan(const engine::TouchList& touches) {
 }
 
 void HelloWorld::onTouchesMoved(const engine::TouchList& touches) {
-    Touch_Point = touchPointOf(touches);
+    for (const engine::Touch* touch : touches) {
+        if (Title_Finger.follows(*touch))
+            Touch_Point = touchPointOf(*touch);
+    }
 }
 
 void HelloWorld::onTouchesEnded(const engine::TouchList& touches) {
-    Touch_Point = touchPointOf(touches);
-    engine::logDebug(" POSX * %.0f , POSY * %.0f  ", Touch_Point.x, Touch_Point.y);
+    for (const engine::Touch* touch : touches) {
+        if (!Title_Finger.lifts(*touch))
+            continue;
+        Touch_Point = touchPointOf(*touch);
+        engine::logDebug(" POSX * %.0f , POSY * %.0f  ", Touch_Point.x, Touch_Point.y);
+    }
+}
+
+// The system took the finger: the next one down is the screen's.
+void HelloWorld::onTouchesCancelled(const engine::TouchList& touches) {
+    for (const engine::Touch* touch : touches)
+        Title_Finger.lifts(*touch);
 }

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "engine/base/geometry.h"
+#include "engine/input/touch.h"
 #include "engine/input/touch_delegate.h"
 #include "engine/scene/layer.h"
+#include "shell/SceneFinger.h"
 
 namespace engine {
 class HttpClient;
@@ -35,6 +37,7 @@ class HelloWorld : public engine::Layer {
     void onTouchesBegan(const engine::TouchList& touches) override;
     void onTouchesMoved(const engine::TouchList& touches) override;
     void onTouchesEnded(const engine::TouchList& touches) override;
+    void onTouchesCancelled(const engine::TouchList& touches) override;
     void onKeyBack() override;
 
     // --- Shell -------------------------------------------------------------------------------------------
@@ -59,6 +62,8 @@ class HelloWorld : public engine::Layer {
 
     // --- State -------------------------------------------------------------------------------------------
     engine::Point Touch_Point;
+    // The finger whose touches the screen tests; a second one down meanwhile taps nothing.
+    SceneFinger Title_Finger;
     QelImage* Main_Bg = nullptr;
     QelButtonImage* Language_Item = nullptr;
     QelButton* Language_Menu = nullptr;
@@ -79,6 +84,9 @@ class HelloWorld : public engine::Layer {
     bool Title_Tap_Enabled = false;
 
   private:
+    // A touch of the screen's finger lands: on the title, it says the title again.
+    void Title_Touched(const engine::Touch& touch);
+
     // The shell, built in parts
     void Language_Button_Create();
     void Title_Image_For_Language();

@@ -128,6 +128,35 @@ TEST_F(ZoomShell, TheBackKeyLeavesForPatientSelectionAtOnceAndSaysSo) {
     EXPECT_NE(running<Character_Selection_Screen>(), nullptr);
 }
 
+// Whatever plays when the scene is replaced stops with it: the knob's two loops while it is held, the
+// dust cleaner's water while it is in use.
+class ZoomLeaving : public ZoomShell, public testing::WithParamInterface<bool> {};
+
+TEST_P(ZoomLeaving, TheBackKeyStopsEveryLoopOfTheView) {
+    openZoom();
+    std::vector<engine::EffectId> loops;
+    const bool byTheKnob = GetParam();
+    const Vec2 finger = byTheKnob ? knobCentre() : centreOf(buttonOf(Zoom::Tool::kDustCleaner));
+    touchDown(finger);
+    if (byTheKnob) {
+        loops = {zoom().Joystick_Sound, zoom().Zoomer_Sound};
+    } else {
+        loops = {zoom().DustCleaner_Sound};
+    }
+    for (const engine::EffectId loop : loops)
+        ASSERT_EQ(engine::AudioEngine::shared().effectState(loop), engine::EffectState::Playing) << loop;
+    backKey();
+    ASSERT_NE(running<Character_Selection_Screen>(), nullptr);
+    for (const engine::EffectId loop : loops)
+        EXPECT_EQ(engine::AudioEngine::shared().effectState(loop), engine::EffectState::Stopped) << loop;
+    touchUp(finger);
+}
+
+INSTANTIATE_TEST_SUITE_P(KnobOrInstrument, ZoomLeaving, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "KnobHeld" : "DustCleanerInUse");
+                         });
+
 TEST_F(ZoomShell, ItsOwnSceneHoldsTheViewAlone) {
     show(Brenvik_Joystick_Phase::scene);
     engine::Scene* running = director().getRunningScene();

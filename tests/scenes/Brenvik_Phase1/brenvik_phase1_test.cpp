@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/audio/audio_engine.h"
+#include "scenes/Brenvik_Phase1/surgery_instruments_stage.h"
 #include "scenes/Brenvik_Phase1/surgery_stage.h"
 #include "scenes/Character_Selection_Screen/Character_Selection_Screen.h"
 #include "toolkit/QelBeganMenu.h"
@@ -164,6 +167,79 @@ TEST_F(SurgeryShell, TheBackKeyLeavesForPatientSelectionAtOnceAlsoWithAnInstrume
     EXPECT_EQ(Character_Selection, 1);
     EXPECT_NE(running<Character_Selection_Screen>(), nullptr);
 }
+
+// Every looping sound of the scene, each started as a player starts it: the instrument picked and, for
+// those whose loop plays over a wound, dragged there. The finger stays down.
+struct LoopCase {
+    const char* name;
+    int page;
+    void (Brenvik_Phase1::*pick)(engine::Ref*);
+    engine::EffectId Brenvik_Phase1::*sound;
+    // The wound the working point goes to, `reach` reference units from the finger; null: none.
+    std::function<const engine::Node*(const Brenvik_Phase1&)> wound;
+    engine::Vec2 reach;
+};
+
+const LoopCase kLoopCases[] = {
+    {"Shower", 0, &Brenvik_Phase1::BTN_ShowerAction, &Brenvik_Phase1::Shower_Sound, nullptr, {}},
+    {"Vaccume", 0, &Brenvik_Phase1::BTN_VaccumeAction, &Brenvik_Phase1::Vaccume_Sound, nullptr, {}},
+    {"TissueWiping",
+     0,
+     &Brenvik_Phase1::BTN_TissueAction,
+     &Brenvik_Phase1::Tissue_Sound,
+     [](const Brenvik_Phase1& s) { return s.Lip_Water; },
+     {0, 0}},
+    {"Cotton",
+     1,
+     &Brenvik_Phase1::BTN_CottonAction,
+     &Brenvik_Phase1::Cotton_Sound,
+     [](const Brenvik_Phase1& s) { return s.Cotton_Injury[0]; },
+     {-5, 150}},
+    {"PluckerCotton",
+     1,
+     &Brenvik_Phase1::BTN_PluckerCottonAction,
+     &Brenvik_Phase1::PluckerCotton_Sound,
+     [](const Brenvik_Phase1& s) { return s.PluckerCotton_Injury[1]; },
+     {-10, 150}},
+};
+
+class LeavingWithALoop : public game_testing::InstrumentsStage,
+                         public testing::WithParamInterface<std::tuple<LoopCase, bool>> {};
+
+// The back key, or the home button (hidden while an instrument is in play, so called as it would be): the
+// loop has stopped by the frame in which the next scene comes in.
+TEST_P(LeavingWithALoop, StopsTheLoopBeforeTheNextSceneStarts) {
+    const auto& [loop, byHome] = GetParam();
+    start();
+    dropPlate();
+    touchUp(surgery().Touch_Point);
+    press(surgery().Torch_Item);
+    for (int page = 0; page < loop.page; ++page)
+        press(surgery().Next_Item);
+    Brenvik_Phase1& scene = surgery();
+    touchDown(reference(384, 760));
+    (scene.*loop.pick)(nullptr);
+    if (loop.wound)
+        touchMove(fingerFor(loop.wound(scene), loop.reach));
+    const engine::EffectId id = scene.*loop.sound;
+    ASSERT_EQ(engine::AudioEngine::shared().effectState(id), engine::EffectState::Playing);
+    if (byHome) {
+        scene.fun_MenuAction(nullptr);
+        step();
+        ASSERT_TRUE(director().isInTransition());
+    } else {
+        backKey();
+        ASSERT_NE(running<Character_Selection_Screen>(), nullptr);
+    }
+    EXPECT_EQ(engine::AudioEngine::shared().effectState(id), engine::EffectState::Stopped);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLoop, LeavingWithALoop,
+                         testing::Combine(testing::ValuesIn(kLoopCases), testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<LoopCase, bool>>& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "ByTheHomeButton" : "ByTheBackKey");
+                         });
 
 TEST_F(SurgeryShell, TheBackKeyWithAChooserOpenOnlyClosesIt) {
     start();

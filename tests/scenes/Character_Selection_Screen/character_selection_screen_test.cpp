@@ -159,6 +159,24 @@ TEST_F(PatientSelection, TheTouchGoesByTheFiguresBoxesInPatientOrderNotByThePati
     EXPECT_TRUE(showsPicture(runningSurgery()->Char_Face, "char3_face.png"));
 }
 
+// Small hands: with a finger resting on the screen, another one on the patient picks nothing.
+TEST_F(PatientSelection, OnlyTheFirstFingerDownPicksThePatient) {
+    startSettled();
+    Character_Selection_Screen& screen = selection();
+    const engine::Vec2 resting = reference(384, 30);
+    for (int patient = 1; patient <= 4; ++patient)
+        ASSERT_FALSE(screen.patientFigure(patient)->boundingBox().containsPoint(resting)) << patient;
+    clearRecords();
+    touchDown(resting, 0);
+    tap(stage(), 1);
+    EXPECT_TRUE(effectsPlayed().empty());
+    expectButtonsOn(screen, true);
+    touchCancel(resting, 0);
+    tap(stage(), 1);
+    EXPECT_EQ(effectsPlayed(), Strings{"play button.mp3"}) << "free again once the system took the first";
+    EXPECT_EQ(Character_Selection, 1);
+}
+
 TEST_F(PatientSelection, TheTouchedPatientGrowsTheButtonsLeaveAndTheSurgeryOpensForItAtOnce) {
     startSettled();
     swapTo(2);

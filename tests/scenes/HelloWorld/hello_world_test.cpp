@@ -136,6 +136,27 @@ TEST_F(TitleScreen, TapsOnTheTitleWaitForTheEntranceThenReplayTheVoiceAndTheDrop
     EXPECT_EQ(titleVoices(), 2);
 }
 
+// A hand resting on the screen keeps the screen's touch: a second finger on the title taps nothing until
+// the first has lifted, or the system has taken it.
+TEST_F(TitleScreen, OnlyTheFirstFingerDownTapsTheTitle) {
+    startSettled();
+    const engine::Vec2 resting = reference(384, 60);
+    ASSERT_FALSE(title().Title_Image->boundingBox().containsPoint(resting));
+    clearRecords();
+    touchDown(resting, 0);
+    tap(centreOf(title().Title_Image), 1);
+    EXPECT_EQ(titleVoices(), 0);
+    touchUp(resting, 0);
+    tap(centreOf(title().Title_Image), 1);
+    EXPECT_EQ(titleVoices(), 1) << "the next finger down is the screen's";
+
+    stepSeconds(2);
+    touchDown(resting, 2);
+    touchCancel(resting, 2);
+    tapTitle();
+    EXPECT_EQ(titleVoices(), 2);
+}
+
 TEST_F(TitleScreen, OneSettingsPressPutsTheSoundButtonAwayTheNextBringsItBackAndTheChoiceOutlivesTheVisit) {
     startSettled();
     ASSERT_TRUE(MainScreen_Setting_Tag);
