@@ -17,6 +17,7 @@
 #include "engine/scene/transition.h"
 #include "engine/store/settings_store.h"
 #include "frame_clock.h"
+#include "frame_stats_writer.h"
 #include "host/renderer_start.h"
 #include "input_recorder.h"
 #include "replay_player.h"
@@ -36,6 +37,7 @@ void complain(const std::string& message) {
 struct Outputs {
     std::ofstream trace;
     std::ofstream record;
+    std::ofstream stats;
 };
 
 bool openOutput(const std::string& path, std::ofstream& out) {
@@ -58,7 +60,8 @@ bool makeFolder(const std::string& path) {
 
 bool prepareOutputs(const Options& options, Outputs& outputs) {
     return openOutput(options.trace, outputs.trace) && openOutput(options.record, outputs.record) &&
-           makeFolder(options.shotsDir) && makeFolder(options.dataDir);
+           openOutput(options.stats, outputs.stats) && makeFolder(options.shotsDir) &&
+           makeFolder(options.dataDir);
 }
 
 // What a run leaves to chance is settled before it starts, so that its recording can repeat it: a seed is
@@ -133,8 +136,10 @@ struct LoopOutcome {
     bool shotsWritten = true;
 };
 
-// Runs frames until the director ends, the frame limit, or the replay's end.
-LoopOutcome runFrames(const Options& options, FrameClock& clock, ReplayPlayer* replay) {
+// Runs frames until the director ends, the frame limit, or the replay's end. A frame's statistics are
+// written once the pictures asked of it are drawn: the last frame's after the run's screenshot.
+LoopOutcome runFrames(const Options& options, FrameClock& clock, ReplayPlayer* replay,
+                      FrameStatsWriter* stats) {
     engine::Director& director = engine::Director::shared();
     const std::uint64_t limit = frameLimit(options, replay != nullptr);
     const double endTime =
@@ -143,8 +148,11 @@ LoopOutcome runFrames(const Options& options, FrameClock& clock, ReplayPlayer* r
     LoopOutcome outcome;
     clock.start();
     for (std::uint64_t frame = 0; !director.hasEnded() && (limit == 0 || frame < limit); ++frame) {
-        if (frame > 0)
+        if (frame > 0) {
+            if (stats)
+                stats->write(director.lastFrameStats());
             clock.nextFrame(director.getAnimationInterval());
+        }
         outcome.lastFrameTime = clock.frameTime();
         const AfterFrame after = replay ? replay->feed(clock.frameTime()) : AfterFrame{};
         director.mainLoop();
@@ -225,10 +233,16 @@ int run(const Options& commandLine, const Preparation& prepare) {
     if (!options.record.empty())
         recorder.emplace(outputs.record, clock, replayFlagsOf(options));
 
-    const LoopOutcome outcome = runFrames(options, clock, replay ? &*replay : nullptr);
+    std::optional<FrameStatsWriter> stats;
+    if (!options.stats.empty())
+        stats.emplace(outputs.stats, clock);
+    const LoopOutcome outcome =
+        runFrames(options, clock, replay ? &*replay : nullptr, stats ? &*stats : nullptr);
     if (recorder)
         recorder->finish(outcome.lastFrameTime);
     const bool screenshotWritten = writeScreenshot(options.screenshot);
+    if (stats && engine::Director::shared().getTotalFrames() > 0)
+        stats->write(engine::Director::shared().lastFrameStats());
     const bool treeWritten = writeTree(options.dumpTree);
     engine::Director::shared().purge();
     return outcome.shotsWritten && screenshotWritten && treeWritten ? 0 : 1;

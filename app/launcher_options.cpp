@@ -127,6 +127,10 @@ const std::vector<Flag>& flags() {
          path(&Options::shotsDir)},
         {"--dump-tree", "FILE", "at exit, write the running scene's tree to FILE as JSON",
          path(&Options::dumpTree)},
+        {"--stats", "FILE",
+         "write each frame's draw calls, texture runs, quads, textures, engine time (input, update, visit, "
+         "draw) and loads to FILE, a JSON object a line",
+         path(&Options::stats)},
         {"--analytics-url", "URL",
          "send the title screen's analytics hit to URL (http or https; default: not sent)",
          [](Options& o, const std::string& v) { return parseAddress(v, o.analyticsUrl); },

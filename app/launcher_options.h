@@ -35,6 +35,8 @@ struct Options {
     std::string screenshot;
     std::string shotsDir;
     std::string dumpTree;
+    // Where each frame's cost and draw calls go, a JSON object a line.
+    std::string stats;
     // Where the title screen's analytics hit goes instead of the built-in address: "http://host:port".
     std::string analyticsUrl;
     // Where the game starts, one of kStartScenes, and the patient of a start in the surgery (1 to 4; 0: the

@@ -152,6 +152,20 @@ TEST_F(AtlasTest, APictureOnSeveralPagesComesFromTheScreenLoadedLast) {
     EXPECT_TRUE(held[0]->isAtlasPage());
 }
 
+// A screen loaded after a picture was made from another screen's page makes it anew from its own; what
+// showed the picture keeps what it had.
+TEST_F(AtlasTest, LoadingAScreenMakesItsPicturesFromItsOwnPagesFromThenOn) {
+    const engine::RefPtr<Texture2D> before(cache_.addImage("red.png"));
+    const std::vector<engine::RefPtr<Texture2D>> held = cache_.loadScreen("two");
+    Texture2D* after = cache_.addImage("red.png");
+    EXPECT_NE(after, before.get());
+    EXPECT_EQ(after->drawnTexture(), held[0].get());
+    EXPECT_EQ(before->image().pixelAt(0, 0), kRed);
+    EXPECT_EQ(after->image().pixelAt(0, 0), kGreen);
+    cache_.loadScreen("one");
+    EXPECT_EQ(cache_.addImage("red.png")->image().pixelAt(0, 0), kRed);
+}
+
 TEST_F(AtlasTest, APageThatCannotBeReadShowsAPlaceholderAndSaysSo) {
     testing_support::writeFileText(folder_ / "atlas" / "one-1.png", "not a picture");
     testing_support::CapturedLog log;

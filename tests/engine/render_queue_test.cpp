@@ -322,6 +322,29 @@ TEST(RenderQueue, ConsecutiveQuadsOfOneTextureAndBlendShareADrawCall) {
     }
 }
 
+// A blend change is a draw call but keeps the texture bound; a pass's batches come first, as the renderer
+// draws them; a plain colour binds no texture.
+TEST(RenderQueue, StatisticsCountDrawCallsTextureRunsQuadsAndTexturesPassesFirst) {
+    RefPtr<Node> root = Node::create();
+    Texture2D* a = texture();
+    Texture2D* b = texture();
+    addSprite(root.get(), a, {10, 10});
+    addSprite(root.get(), a, {20, 10})->setBlendMode(BlendMode::Additive);
+    addSprite(root.get(), b, {30, 10});
+    Frame frame(*root);
+    const AffineTransform identity = AffineTransform::identity();
+    RenderQueue& pass = frame.queue.beginPass(Texture2D::createRenderTarget(16, 16), identity, Color4B());
+    pass.addQuad(b, BlendMode::Normal, identity, Rect(0, 0, 4, 4), {}, Color4B(255, 255, 255, 255));
+    pass.addQuad(nullptr, BlendMode::Normal, identity, Rect(4, 4, 4, 4), {}, Color4B(255, 0, 0, 255));
+
+    const engine::RenderStatistics counts = frame.queue.statistics();
+    // b and a plain colour in the pass, then a, a added, b.
+    EXPECT_EQ(counts.drawCalls, 5u);
+    EXPECT_EQ(counts.textureRuns, 4u);
+    EXPECT_EQ(counts.quads, 5u);
+    EXPECT_EQ(counts.textures, 2u);
+}
+
 TEST(RenderQueue, TextureCoordinatesFollowTheRectAndTheFlips) {
     RefPtr<Node> root = Node::create();
     Sprite* sprite = Sprite::createWithTexture(texture(8, 8), Rect(4, 0, 4, 2));

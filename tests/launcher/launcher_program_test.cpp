@@ -43,10 +43,10 @@ TEST_F(LauncherProgram, HelpNamesEveryFlagAndVersionTheProgram) {
     const ChildOutcome help = brenvik({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     for (const char* flag :
-         {"--headless", "--frames N", "--size WxH", "--seed N", "--lang XX", "--data-dir DIR",
-          "--asset-dir DIR", "--replay FILE", "--record FILE", "--trace FILE", "--screenshot FILE",
-          "--shots DIR", "--dump-tree FILE", "--start SCENE", "--patient N", "--analytics-url URL",
-          "--debug-log", "--help", "--version"})
+         {"--headless",        "--frames N",          "--size WxH",       "--seed N",      "--lang XX",
+          "--data-dir DIR",    "--asset-dir DIR",     "--replay FILE",    "--record FILE", "--trace FILE",
+          "--screenshot FILE", "--shots DIR",         "--dump-tree FILE", "--stats FILE",  "--start SCENE",
+          "--patient N",       "--analytics-url URL", "--debug-log",      "--help",        "--version"})
         EXPECT_NE(help.standardOutput.find(flag), std::string::npos) << flag;
     const ChildOutcome version = brenvik({"--version"});
     EXPECT_EQ(version.exitCode, 0);
@@ -159,6 +159,33 @@ TEST_F(LauncherProgram, TheTraceHoldsTheFirstSceneFromTheStart) {
     EXPECT_EQ((*scene)["t"].number, 0);
     EXPECT_EQ((*scene)["op"].string, "run");
     EXPECT_FALSE((*scene)["name"].string.empty());
+}
+
+// A line a frame, in order; the last frame's after the screenshot it was drawn for.
+TEST_F(LauncherProgram, TheStatisticsHoldEveryFrameWithItsDrawCallsAndCost) {
+    const ChildOutcome outcome =
+        headless({"--frames", "3", "--stats", path("stats.jsonl"), "--screenshot", path("last.png")});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.standardError;
+    const std::vector<testing_support::JsonValue> lines = testing_support::readJsonLines(path("stats.jsonl"));
+    ASSERT_EQ(lines.size(), 3u);
+    for (std::size_t frame = 0; frame < lines.size(); ++frame) {
+        const testing_support::JsonValue& line = lines[frame];
+        EXPECT_EQ(line.keys(), (std::vector<std::string>{"frame", "t", "drawCalls", "textureRuns", "quads",
+                                                         "textures", "inputMs", "updateMs", "visitMs",
+                                                         "drawMs", "engineMs", "loads"}));
+        EXPECT_EQ(line["frame"].number, static_cast<double>(frame));
+        EXPECT_GT(line["drawCalls"].number, 0);
+        EXPECT_LE(line["textureRuns"].number, line["drawCalls"].number);
+        EXPECT_LE(line["textures"].number, line["textureRuns"].number);
+        EXPECT_GE(line["quads"].number, line["drawCalls"].number);
+        EXPECT_NEAR(
+            line["engineMs"].number,
+            line["inputMs"].number + line["updateMs"].number + line["visitMs"].number + line["drawMs"].number,
+            0.01);
+    }
+    // Headless, only the frame whose picture was asked for is rasterised.
+    EXPECT_EQ(lines[0]["drawMs"].number, 0);
+    EXPECT_GT(lines[2]["drawMs"].number, 0);
 }
 
 TEST_F(LauncherProgram, AReplayDrivesTheWindowToItsEnd) {

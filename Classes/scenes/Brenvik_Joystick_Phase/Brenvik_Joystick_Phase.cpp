@@ -62,6 +62,7 @@ Brenvik_Joystick_Phase::~Brenvik_Joystick_Phase() = default;
 bool Brenvik_Joystick_Phase::init() {
     if (!Layer::init())
         return false;
+    Loaded_Screens.load("zoom");
     ScaleMyView_Init();
     QelTimer::QelSchedule(this, engine::method(&Brenvik_Joystick_Phase::ScaleMyView));
     is_main_screen = false;

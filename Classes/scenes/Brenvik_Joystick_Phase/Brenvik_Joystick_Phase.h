@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/app/screen_assets.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/base/geometry.h"
 #include "engine/input/touch_delegate.h"
@@ -93,6 +94,8 @@ class Brenvik_Joystick_Phase : public engine::Layer {
     void Partical_method(engine::Point point);
 
     // --- State: the lens and the joystick ----------------------------------------------------------------
+    // What the layer loaded ahead (its screen of assets/manifest.txt), held while it lives.
+    engine::ScreenAssets Loaded_Screens;
     engine::Point Touch_Point;
     QelImage* JoyStick_Bg = nullptr;
     QelImage* JoyStick_Mask = nullptr;

@@ -51,6 +51,7 @@ Character_Selection_Screen* Character_Selection_Screen::create() {
 bool Character_Selection_Screen::init() {
     if (!Layer::init())
         return false;
+    Loaded_Screens.load("selection");
     ScaleMyView_Init();
     QelTimer::QelSchedule(this, engine::method(&Character_Selection_Screen::ScaleMyView));
 

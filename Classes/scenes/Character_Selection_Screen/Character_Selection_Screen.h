@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/app/screen_assets.h"
 #include "engine/base/geometry.h"
 #include "engine/input/touch_delegate.h"
 #include "engine/scene/layer.h"
@@ -55,6 +56,8 @@ class Character_Selection_Screen : public engine::Layer {
     void GoToNextPhase();
 
     // --- State -------------------------------------------------------------------------------------------
+    // What the scene loaded ahead (its screen of assets/manifest.txt), held while it lives.
+    engine::ScreenAssets Loaded_Screens;
     engine::Point Touch_Point;
     // The finger whose touches pick a patient; a second one down meanwhile picks nothing.
     SceneFinger Sel_Finger;

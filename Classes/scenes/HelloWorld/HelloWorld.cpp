@@ -53,6 +53,7 @@ HelloWorld::~HelloWorld() = default;
 bool HelloWorld::init() {
     if (!Layer::init())
         return false;
+    Loaded_Screens.load("title");
     QelTimer::QelSchedule(this, engine::method(&HelloWorld::ScaleMyView));
     is_main_screen = true;
     LanguageID = LanguageDecision::DecideLanguageID();

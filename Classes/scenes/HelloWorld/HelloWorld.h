@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/app/screen_assets.h"
 #include "engine/base/geometry.h"
 #include "engine/input/touch.h"
 #include "engine/input/touch_delegate.h"
@@ -61,6 +62,8 @@ class HelloWorld : public engine::Layer {
     static std::string analyticsQuery(float width, float height);
 
     // --- State -------------------------------------------------------------------------------------------
+    // What the scene loaded ahead (its screen of assets/manifest.txt), held while it lives.
+    engine::ScreenAssets Loaded_Screens;
     engine::Point Touch_Point;
     // The finger whose touches the screen tests; a second one down meanwhile taps nothing.
     SceneFinger Title_Finger;

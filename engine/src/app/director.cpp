@@ -5,6 +5,7 @@
 #include "backend/video.h"
 #include "engine/action/action_manager.h"
 #include "engine/base/application_info.h"
+#include "engine/base/frame_loads.h"
 #include "engine/base/log.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/scene.h"
@@ -13,6 +14,10 @@
 
 namespace engine {
 namespace {
+
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
 
 std::uint64_t nowNanoseconds() {
     return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -197,15 +202,22 @@ void Director::advanceTime() {
 
 void Director::mainLoop() {
     if (!ended_ && !ending_) {
+        const auto start = std::chrono::steady_clock::now();
         processEvents();
-        if (animating_ && !ending_)
+        const double inputMs = millisecondsSince(start);
+        if (animating_ && !ending_) {
             runFrame();
+            stats_.inputMs = inputMs;
+        }
     }
     if (ending_)
         purge();
 }
 
 void Director::runFrame() {
+    stats_ = FrameStats{};
+    stats_.frame = totalFrames_;
+    auto start = std::chrono::steady_clock::now();
     advanceTime();
     if (!paused_) {
         ActionManager::shared().update(deltaTime_);
@@ -213,8 +225,13 @@ void Director::runFrame() {
     }
     if (nextScene_)
         setNextScene();
+    stats_.updateMs = millisecondsSince(start);
     drawScene();
+    start = std::chrono::steady_clock::now();
     AutoreleasePool::shared().drain();
+    stats_.updateMs += millisecondsSince(start);
+    stats_.render = queue_.statistics();
+    stats_.loads += takeFrameLoads();
     ++totalFrames_;
 }
 
@@ -263,9 +280,11 @@ void Director::dispatchInput(const ViewEvent& event) {
 }
 
 void Director::drawScene() {
+    const auto start = std::chrono::steady_clock::now();
     queue_.begin(fit_.sceneToViewTransform(), target_ ? target_->pixelSize() : fit_.frame);
     if (runningScene_)
         runningScene_->visit(queue_, queue_.viewTransform());
+    stats_.visitMs = millisecondsSince(start);
     if (target_ && !headless_) {
         rasterise();
         target_->present();
@@ -277,7 +296,10 @@ bool Director::rasterise() {
         log("There is no view to draw into");
         return false;
     }
+    const auto start = std::chrono::steady_clock::now();
     target_->draw(queue_, clearColor_);
+    stats_.drawMs += millisecondsSince(start);
+    stats_.loads += takeFrameLoads();
     return true;
 }
 

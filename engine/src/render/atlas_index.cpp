@@ -36,7 +36,7 @@ AtlasIndex AtlasIndex::parse(std::string_view text, std::vector<std::string>& pr
             problems.push_back("line " + std::to_string(lineNumber) + ": " + std::string(line));
         };
         if (kind == "screen" && !rest.empty()) {
-            index.screens_.push_back({std::string(rest), {}, {}, {}});
+            index.screens_.push_back({std::string(rest), {}, {}, {}, {}});
             continue;
         }
         if (index.screens_.empty()) {
@@ -46,27 +46,24 @@ AtlasIndex AtlasIndex::parse(std::string_view text, std::vector<std::string>& pr
         Screen& screen = index.screens_.back();
         const int screenIndex = static_cast<int>(index.screens_.size()) - 1;
         int n[5] = {};
+        const auto place = [&](int page, Rect onPage, Size size, bool blank) {
+            index.places_[std::string(rest)].push_back({screenIndex, page, onPage, size, blank});
+            screen.pictures.emplace_back(rest);
+        };
+        const auto number = [&](int i) { return static_cast<float>(n[i]); };
         if (kind == "page" && readNumbers(rest, n, 2) && n[0] > 0 && n[1] > 0) {
             index.pages_.push_back({std::string(kFolder) + std::string(rest), n[0], n[1]});
             screen.pages.push_back(static_cast<int>(index.pages_.size()) - 1);
         } else if (kind == "region" && !screen.pages.empty() && readNumbers(rest, n, 4)) {
-            index.places_[std::string(rest)].push_back(
-                {screenIndex, screen.pages.back(),
-                 Rect(static_cast<float>(n[0]), static_cast<float>(n[1]), static_cast<float>(n[2]),
-                      static_cast<float>(n[3])),
-                 Size(static_cast<float>(n[2]), static_cast<float>(n[3])), false});
+            place(screen.pages.back(), Rect(number(0), number(1), number(2), number(3)),
+                  Size(number(2), number(3)), false);
         } else if (kind == "solid" && !screen.pages.empty() && readNumbers(rest, n, 5)) {
-            index.places_[std::string(rest)].push_back(
-                {screenIndex, screen.pages.back(),
-                 Rect(static_cast<float>(n[0]), static_cast<float>(n[1]), static_cast<float>(n[2]),
-                      static_cast<float>(n[2])),
-                 Size(static_cast<float>(n[3]), static_cast<float>(n[4])), false});
+            place(screen.pages.back(), Rect(number(0), number(1), number(2), number(2)),
+                  Size(number(3), number(4)), false);
         } else if (kind == "blank" && readNumbers(rest, n, 2)) {
-            index.places_[std::string(rest)].push_back(
-                {screenIndex, -1, Rect(), Size(static_cast<float>(n[0]), static_cast<float>(n[1])), true});
+            place(-1, Rect(), Size(number(0), number(1)), true);
         } else if (kind == "picture" && readNumbers(rest, n, 2) && n[0] > 0 && n[1] > 0) {
-            screen.ownFiles.push_back(
-                {std::string(rest), Size(static_cast<float>(n[0]), static_cast<float>(n[1]))});
+            screen.ownFiles.push_back({std::string(rest), Size(number(0), number(1))});
         } else if (kind == "sound" && !rest.empty()) {
             screen.sounds.emplace_back(rest);
         } else {

@@ -37,6 +37,7 @@ class AtlasIndex {
     struct Screen {
         std::string name;
         std::vector<int> pages;
+        std::vector<std::string> pictures;  // on its pages or blank
         std::vector<OwnFile> ownFiles;
         std::vector<std::string> sounds;
     };

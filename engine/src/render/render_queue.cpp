@@ -1,6 +1,7 @@
 #include "engine/render/render_queue.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/render/texture.h"
 
@@ -39,6 +40,38 @@ bool RenderQueue::boundsOutsideTarget(Vec2 a, Vec2 b, Vec2 c, Vec2 d) const {
 
 void RenderQueue::openBatch(Texture2D* texture, BlendMode blend) {
     batches_.push_back(DrawBatch{texture, blend, quadCount(), 0});
+}
+
+namespace {
+
+// Counts the batches of `queue` after those of its passes, which are drawn first; `bound` is the texture
+// the last batch drawn left bound.
+void countBatches(const RenderQueue& queue, RenderStatistics& counts, const Texture2D*& bound, bool& first,
+                  std::unordered_set<const Texture2D*>& textures) {
+    for (const RenderPass& pass : queue.passes())
+        countBatches(*pass.queue, counts, bound, first, textures);
+    for (const DrawBatch& batch : queue.batches()) {
+        ++counts.drawCalls;
+        if (first || batch.texture.get() != bound)
+            ++counts.textureRuns;
+        first = false;
+        bound = batch.texture.get();
+        textures.insert(bound);
+    }
+    counts.quads += queue.quadCount();
+}
+
+}  // namespace
+
+RenderStatistics RenderQueue::statistics() const {
+    RenderStatistics counts;
+    const Texture2D* bound = nullptr;
+    bool first = true;
+    std::unordered_set<const Texture2D*> textures;
+    countBatches(*this, counts, bound, first, textures);
+    textures.erase(nullptr);
+    counts.textures = textures.size();
+    return counts;
 }
 
 void RenderQueue::addQuad(Texture2D* texture, BlendMode blend, const Quad& quad) {

@@ -214,6 +214,7 @@ std::vector<RefPtr<Texture2D>> TextureCache::loadScreen(const std::string& scree
     std::erase(loadedScreens_, number);
     loadedScreens_.push_back(number);
     const AtlasIndex::Screen& entry = atlas.screens()[static_cast<std::size_t>(number)];
+    forgetOtherPlaces(number);
     for (const int pageNumber : entry.pages)
         held.emplace_back(page(pageNumber));
     for (const AtlasIndex::OwnFile& own : entry.ownFiles) {
@@ -227,6 +228,25 @@ std::vector<RefPtr<Texture2D>> TextureCache::loadScreen(const std::string& scree
         held.emplace_back(texture);
     }
     return held;
+}
+
+// A picture of the screen already made from another screen's page (the screen before shared it) is made
+// anew from this one's when next asked for, so that the screen draws from its own pages; what shows it now
+// keeps what it has.
+void TextureCache::forgetOtherPlaces(int number) {
+    const AtlasIndex::Screen& screen = index().screens()[static_cast<std::size_t>(number)];
+    for (const std::string& picture : screen.pictures) {
+        const auto cached = textures_.find(picture);
+        if (cached == textures_.end() || cached->second->isBlank())
+            continue;
+        const Texture2D* page = cached->second->drawnTexture();
+        const bool onThisScreen = std::any_of(screen.pages.begin(), screen.pages.end(), [&](int number) {
+            const auto found = pages_.find(number);
+            return found != pages_.end() && found->second.get() == page;
+        });
+        if (!onThisScreen)
+            textures_.erase(cached);
+    }
 }
 
 std::vector<std::string> TextureCache::screenSounds(const std::string& screen) {

@@ -22,16 +22,16 @@ PagePacker::PagePacker(int width, int height) : free_{{0, 0, width, height}} {}
 
 std::optional<Box> PagePacker::place(int width, int height) {
     std::optional<Box> best;
-    int bestReach = std::numeric_limits<int>::max(), bestShort = std::numeric_limits<int>::max();
+    int bestShort = std::numeric_limits<int>::max(), bestLong = std::numeric_limits<int>::max();
     for (const Box& room : free_) {
         if (room.width < width || room.height < height)
             continue;
-        const int reach = std::max(room.x + width, room.y + height);
-        const int shortGap = std::min(room.width - width, room.height - height);
-        if (reach < bestReach || (reach == bestReach && shortGap < bestShort)) {
+        const int gapX = room.width - width, gapY = room.height - height;
+        const int shortGap = std::min(gapX, gapY), longGap = std::max(gapX, gapY);
+        if (shortGap < bestShort || (shortGap == bestShort && longGap < bestLong)) {
             best = Box{room.x, room.y, width, height};
-            bestReach = reach;
             bestShort = shortGap;
+            bestLong = longGap;
         }
     }
     if (!best)
@@ -87,14 +87,18 @@ namespace {
 std::vector<std::size_t> largestFirst(const std::vector<Box>& sizes, const std::vector<std::size_t>& items) {
     std::vector<std::size_t> order = items;
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const int sideA = std::max(sizes[a].width, sizes[a].height);
+        const int sideB = std::max(sizes[b].width, sizes[b].height);
+        if (sideA != sideB)
+            return sideA > sideB;
         return sizes[a].width * sizes[a].height > sizes[b].width * sizes[b].height;
     });
     return order;
 }
 
 // The items packed onto one page of `width` by `height`; nothing when they do not all fit.
-std::optional<std::vector<Box>> packOnePage(const std::vector<Box>& sizes, const std::vector<std::size_t>& order,
-                                            int width, int height) {
+std::optional<std::vector<Box>> packOnePage(const std::vector<Box>& sizes,
+                                            const std::vector<std::size_t>& order, int width, int height) {
     PagePacker page(width, height);
     std::vector<Box> spots;
     for (const std::size_t item : order) {

@@ -1,7 +1,8 @@
 """Atlas pages: the pictures of each screen of the manifest packed together, and the index the engine loads
 them by.
 
-Each screen's pictures go onto pages of their own, OUT_DIR/atlas/SCREEN-1.png and on, by the picture tool;
+Each screen's pictures go onto pages of their own, OUT_DIR/atlas/SCREEN-1.png and on (a dash for each space
+of the screen's name), by the picture tool;
 a picture that several screens show is on the pages of each. OUT_DIR/atlas/index.txt names, screen by
 screen, what a scene loads ahead: its pages and where each picture lies on them, the pictures too large
 for a page (left as files of their own), and its sounds.
@@ -33,8 +34,13 @@ _INDEX_HEADER = """\
 """
 
 
+def page_prefix(screen):
+    """What the pages of a screen are named after: its name, a dash for each space."""
+    return screen.replace(" ", "-")
+
+
 def _work(work_dir, screen):
-    return Path(work_dir) / FOLDER / screen
+    return Path(work_dir) / FOLDER / page_prefix(screen)
 
 
 def pages_job(screen, pictures, out_dir, work_dir, tool):
@@ -46,7 +52,7 @@ def pages_job(screen, pictures, out_dir, work_dir, tool):
         shutil.rmtree(folder, ignore_errors=True)
         folder.mkdir(parents=True)
         run(
-            [tool, "pages", screen, folder, folder / "table.txt", PAGE_SIDE, PAGE_SIDE, PADDING]
+            [tool, "pages", page_prefix(screen), folder, folder / "table.txt", PAGE_SIDE, PAGE_SIDE, PADDING]
             + [f"{name}={Path(out_dir) / name}" for name in pictures],
             making=f"the atlas pages of the screen {screen}",
         )

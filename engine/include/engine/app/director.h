@@ -37,6 +37,19 @@ struct ViewOptions {
     std::string title;
 };
 
+// What one frame cost the engine, as CPU time on the main thread, and what it handed the renderer.
+struct FrameStats {
+    std::uint64_t frame = 0;  // counted from the view's opening
+    RenderStatistics render;
+    double inputMs = 0;   // the view's events and their touch handlers
+    double updateMs = 0;  // actions, timers, and a scene change taking effect
+    double visitMs = 0;   // the running scene into the render queue
+    double drawMs = 0;    // rasterising: in a window, or headless when the frame's picture is asked for
+    unsigned loads = 0;   // files decoded, or waited for, on the main thread (engine/base/frame_loads.h)
+
+    double engineMs() const { return inputMs + updateMs + visitMs + drawMs; }
+};
+
 // Runs the scenes: the view and its fit, the stack of scenes, the frame loop and time.
 //
 // One frame (mainLoop), in this order:
@@ -128,6 +141,8 @@ class Director : public InputContext {
     bool readPixels(Image& out);
     const RenderQueue& lastFrame() const { return queue_; }
     std::size_t drawCallsLastFrame() const { return queue_.batches().size(); }
+    // The last frame's cost and counts; a picture of it asked for afterwards adds its rasterising.
+    const FrameStats& lastFrameStats() const { return stats_; }
 
     // --- Events ------------------------------------------------------------------------------------------
     // Where the layers and menus register for touches and keys; the input step hands each touch and key on.
@@ -185,6 +200,7 @@ class Director : public InputContext {
     std::uint64_t lastFrameTicks_ = 0;
 
     RenderQueue queue_;
+    FrameStats stats_;
     TouchDispatcher touchDispatcher_{*this};
     KeypadDispatcher keypadDispatcher_{*this};
     ListenerList<ViewEvent> viewListeners_;

@@ -38,6 +38,14 @@ struct DrawBatch {
 
 class RenderQueue;
 
+// What a frame hands the renderer.
+struct RenderStatistics {
+    std::size_t drawCalls = 0;    // batches, those of the passes included: a draw call each
+    std::size_t textureRuns = 0;  // stretches of batches that keep one texture bound
+    std::size_t quads = 0;
+    std::size_t textures = 0;  // textures bound, each counted once
+};
+
 // A picture drawn off the screen before the quads of the queue that holds it: the quads of `queue`, into
 // the render-target texture `target` cleared to `clear`. The holding queue's quads may show that texture.
 struct RenderPass {
@@ -88,6 +96,8 @@ class RenderQueue {
     const std::vector<RenderVertex>& vertices() const { return vertices_; }
     const std::vector<DrawBatch>& batches() const { return batches_; }
     std::size_t quadCount() const { return vertices_.size() / 4; }
+    // The batches of this queue and of its passes, in the order the renderer draws them.
+    RenderStatistics statistics() const;
 
   private:
     bool outsideTarget(Vec2 a, Vec2 b, Vec2 c, Vec2 d) const;

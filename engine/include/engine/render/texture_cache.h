@@ -67,6 +67,8 @@ class TextureCache {
     // The texture of a picture of the atlas index, or null for a picture it does not know.
     Texture2D* fromIndex(const std::string& fileName);
     Texture2D* page(int page);
+    // Makes the screen's pictures cached from another screen's page anew from its own when next asked for.
+    void forgetOtherPlaces(int screen);
     // A picture decoded on a worker thread, of the size the index gives.
     Texture2D* decodedAhead(const std::string& fileName, Size size);
 

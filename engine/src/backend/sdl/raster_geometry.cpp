@@ -9,9 +9,10 @@ namespace {
 
 // Half of what a signed 32-bit integer holds, for the rasteriser's largest product.
 constexpr double kProductBudget = double(1 << 30);
-// Nine tenths of what it holds: the limit the coordinates of an atlas page are held to, past which the
-// rasteriser reads outside the texture.
-constexpr double kPageProductLimit = 0.9 * double(1u << 31);
+// Nearly all it holds: the limit the coordinates of an atlas page are held to. The rasteriser reads outside
+// the texture just past 2^31 of this very product (the pixel of snapping each way and the texel more
+// are margin enough), and a page's coordinates held to half of it would split pictures that alone go whole.
+constexpr double kPageProductLimit = 0.98 * double(1u << 31);
 // How far off the target a corner may lie and still go to the rasteriser uncut.
 constexpr double kUncutReach = 4096;
 // How far past the target's edges a cut is made, so that rounding a cut corner to its pixel never leaves
