@@ -26,6 +26,7 @@
 #include "replay_script.h"
 #include "shell/AppGlobals.h"
 #include "shell/GameStart.h"
+#include "shell/StartScene.h"
 
 namespace {
 
@@ -79,8 +80,9 @@ void report(benchmark::State& state, const char* what, const FrameCounts& counts
     state.counters[prefix + "_textures"] = static_cast<double>(counts.textures.size());
 }
 
-// The game launched through the renderer start entry into a headless view, as the launcher does, with the
-// settings in a folder of its own; it ends with the director, as the launcher's run does.
+// The game launched through the renderer start entry into a headless view in the surgery with patient 1, as
+// the launcher does for --start surgery, with the settings in a folder of its own; it ends with the
+// director, as the launcher's run does.
 class GameRun {
   public:
     GameRun() {
@@ -89,6 +91,7 @@ class GameRun {
         engine::Resources::shared().setSearchDirectories({assetFolder()});
         engine::Random::shared().seed(1);
         resetAppGlobals();
+        StartScene::choose("surgery", 1);
         GameStart::registerGame();
         brenvik::setViewOpener([](int width, int height) {
             engine::ViewOptions view;
@@ -102,6 +105,7 @@ class GameRun {
     ~GameRun() {
         engine::Director::shared().purge();
         GameStart::shutdown();
+        StartScene::reset();
         engine::AudioEngine::shutdown();
     }
     GameRun(const GameRun&) = delete;

@@ -87,6 +87,7 @@ void LanguageSelection::closeOver(engine::Node* screen, LanguageSelection*& open
 bool LanguageSelection::init() {
     if (!Layer::init())
         return false;
+    Loaded_Screens.load("chooser");
     setTouchEnabled(true);
     Win_Size = canvas::window();
     Scale_X = canvas::scaleX();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/app/screen_assets.h"
 #include "engine/base/geometry.h"
 #include "engine/input/touch_delegate.h"
 #include "engine/scene/layer.h"
@@ -46,6 +47,8 @@ class LanguageSelection : public engine::Layer {
     QelButton* Close_Menu = nullptr;
     QelButtonImage* Language_Item[Languages::kWithTexts] = {};
     QelButton* Language_Menu[Languages::kWithTexts] = {};
+    // What the layer loaded ahead (its screen of assets/manifest.txt), held while it lives.
+    engine::ScreenAssets Loaded_Screens;
     engine::Point Touch_Point;
 
   private:

@@ -34,6 +34,7 @@ LoadingScene* LoadingScene::create() {
 bool LoadingScene::init() {
     if (!Layer::init())
         return false;
+    Loaded_Screens.load("splash");
     demoClass::QelPromotion_HideMoreButton();
     engine::log("in main screen loading screen");
     setTouchEnabled(true);

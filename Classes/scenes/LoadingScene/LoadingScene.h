@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/app/screen_assets.h"
 #include "engine/base/geometry.h"
 #include "engine/input/touch_delegate.h"
 #include "engine/scene/layer.h"
@@ -29,6 +30,8 @@ class LoadingScene : public engine::Layer {
     float Scale_X = 1;
     float Scale_Y = 1;
     QelImage* Loading_Image = nullptr;
+    // What the scene loaded ahead (its screen of assets/manifest.txt), held while it lives.
+    engine::ScreenAssets Loaded_Screens;
     // The latest touch, in world points.
     engine::Point Touch_Point;
 };

@@ -32,6 +32,7 @@ SplashActivity* SplashActivity::create() {
 bool SplashActivity::init() {
     if (!Layer::init())
         return false;
+    Loaded_Screens.load("splash");
     setKeypadEnabled(true);
     setTouchEnabled(true);
     Win_Size = engine::Director::shared().getWinSize();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/app/screen_assets.h"
 #include "engine/base/geometry.h"
 #include "engine/input/touch_delegate.h"
 #include "engine/scene/layer.h"
@@ -34,6 +35,8 @@ class SplashActivity : public engine::Layer {
     QelImage* Play_Image = nullptr;
     float Scale_X = 1;
     float Scale_Y = 1;
+    // What the scene loaded ahead (its screen of assets/manifest.txt), held while it lives.
+    engine::ScreenAssets Loaded_Screens;
     // The latest touch, in the layer's own space.
     engine::Point Touch_Point;
 
