@@ -37,17 +37,19 @@ def thumb(toy):
 
 def pad():
     width, height = PAD_SIZE
+    # The ribbon and its bow run down the middle column, which stands a little right of the pad's middle.
+    middle = round(width / COLUMNS[1], 1)
     board = rect(8, 16, width - 16, height - 22, style.shade(PALETTE["pink"], 0.75), 60)
     face = rect(8, 8, width - 16, height - 22, PALETTE["pink"], 60)
-    well = rect(34, 90, width - 68, height - 130, PALETTE["cream"], 40, 4)
-    ribbon = rect(width / 2 - 26, 8, 52, height - 22, PALETTE["cherry"], 0, 4, opacity="0.9")
+    well = rect(34, 50, width - 68, height - 90, PALETTE["cream"], 40, 4)
+    ribbon = rect(middle - 26, 8, 52, height - 22, PALETTE["cherry"], 0, 4, opacity="0.9")
     places = "".join(circle(width / cx, height - height / cy, 76, style.shade(PALETTE["pink"], 1.5), 0)
                      for cx in COLUMNS for cy in ROWS)
-    bow = (path(f"M{width / 2} 50 Q{width / 2 - 90} -10 {width / 2 - 96} 60 Q{width / 2 - 60} 90 {width / 2} 50 Z",
+    bow = (path(f"M{middle} 50 Q{middle - 90} -10 {middle - 96} 60 Q{middle - 60} 90 {middle} 50 Z",
                 PALETTE["cherry"])
-           + path(f"M{width / 2} 50 Q{width / 2 + 90} -10 {width / 2 + 96} 60 Q{width / 2 + 60} 90 {width / 2} 50 Z",
+           + path(f"M{middle} 50 Q{middle + 90} -10 {middle + 96} 60 Q{middle + 60} 90 {middle} 50 Z",
                   PALETTE["cherry"])
-           + circle(width / 2, 52, 18, style.shade(PALETTE["cherry"], 0.85)))
+           + circle(middle, 52, 18, style.shade(PALETTE["cherry"], 0.85)))
     return style.svg(width, height, board + face + well + ribbon + places + bow)
 
 
