@@ -39,6 +39,26 @@ TEST_F(Splash, HidesTheMoreButtonAndPlacesItsPicturesByTheWindowsWidth) {
     EXPECT_TRUE(showsPicture(layer.Play_Image, "play_portrait.png"));
 }
 
+// The game's design size is always upright; a window on its side still gets its own picture and places.
+TEST_F(Splash, OnItsSideShowsTheLandscapePictureAtTheLandscapePlaces) {
+    show(
+        [] {
+            director().setDesignResolutionSize({480, 320}, engine::ResolutionPolicy::FillAndCrop);
+            return SplashActivity::scene();
+        },
+        {960, 640});
+    const SplashActivity& layer = splash();
+    EXPECT_TRUE(showsPicture(layer.Splash_Image, "splash_Vorlane_landscape.png"));
+    EXPECT_EQ(layer.Splash_Image->getPosition(), engine::Vec2(240, 160));
+    EXPECT_FLOAT_EQ(layer.Splash_Image->getScaleX(), 480.0f / 1024) << "no narrowing on its side";
+    EXPECT_FLOAT_EQ(layer.Splash_Image->getScaleY(), 320.0f / 768);
+    EXPECT_TRUE(showsPicture(layer.Play_Image, "play_portrait.png"));
+    EXPECT_FLOAT_EQ(layer.Play_Image->getPositionX(), 480.0f / 1024 * 538);
+    EXPECT_FLOAT_EQ(layer.Play_Image->getPositionY(), 320.0f / 768 * 203);
+    EXPECT_FLOAT_EQ(layer.Play_Image->getScaleX(), 480.0f / 1024);
+    EXPECT_FLOAT_EQ(layer.Play_Image->getScaleY(), 320.0f / 768);
+}
+
 TEST_F(Splash, ATapOnThePlayPictureStartsTheMusicQuietlyAndOpensTheTitleScreenAtOnce) {
     start();
     testing_support::CapturedLog debug(engine::LogLevel::Debug);
