@@ -40,10 +40,16 @@ def thumbnail(gift):
     return (PAD_OPEN[0] + PAD[0] / COLUMNS[column], PAD_OPEN[1] + PAD[1] / ROWS[row])
 
 
-def open_gallery(replay, shot):
+def shot(replay, name):
+    """A picture; the next event waits a few frames, so that the picture does not show it already."""
+    replay.shot(name)
+    replay.after(0.1)
+
+
+def open_gallery(replay, name):
     replay.tap(design(GIFT_BUTTON))
     replay.after(OPENING + 0.3)
-    replay.shot(shot)
+    shot(replay, name)
 
 
 def play_gift_gallery(replay):
@@ -53,12 +59,12 @@ def play_gift_gallery(replay):
     open_gallery(replay, "gallery_open")
     replay.tap(design(thumbnail(PICKED)))
     replay.after(GOING + 0.5)
-    replay.shot("gift_picked")
+    shot(replay, "gift_picked")
     replay.comment("The gallery opened again and closed without a pick: the gift stays, no second thank-you.")
     open_gallery(replay, "gallery_again")
     replay.tap(design(CLOSE_BUTTON))
     replay.after(GOING + 0.5)
-    replay.shot("gallery_closed")
+    shot(replay, "gallery_closed")
 
 
 def whole_treatment():
