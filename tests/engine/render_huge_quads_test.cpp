@@ -156,7 +156,7 @@ class OffscreenTarget {
     Image draw(Texture2D* texture, const std::vector<RenderVertex>& vertices) {
         engine::RenderQueue nothing;
         nothing.begin(engine::AffineTransform::identity(), target_->pixelSize());
-        target_->draw(nothing, kClear);
+        target_->draw({&nothing}, kClear);
         target_->drawQuads(texture, engine::BlendMode::Normal, vertices.data(), vertices.size() / 4);
         Image picture;
         EXPECT_TRUE(target_->readPixels(picture));

@@ -4,11 +4,11 @@
 
 namespace testing_support {
 
-HeadlessDirector::HeadlessDirector(engine::Size frame) {
+HeadlessDirector::HeadlessDirector(engine::Size frame, engine::ResolutionPolicy policy) {
     engine::ViewOptions options;
     options.headless = true;
     options.frameSize = frame;
-    director().setDesignResolutionSize({320, 480}, engine::ResolutionPolicy::FillAndCrop);
+    director().setDesignResolutionSize({320, 480}, policy);
     EXPECT_TRUE(director().openView(options));
 }
 

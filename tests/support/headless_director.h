@@ -7,11 +7,12 @@
 namespace testing_support {
 
 // The director drawing headless into a picture of `frame` pixels with the game's design size of 320 x 480
-// points, for as long as this object lives. Frames advance by exactly 1/60 s. On destruction the director
-// ends: scenes leave, actions stop, caches empty, and the pool is drained.
+// points fitted by `policy`, for as long as this object lives. Frames advance by exactly 1/60 s. On
+// destruction the director ends: scenes leave, actions stop, caches empty, and the pool is drained.
 class HeadlessDirector {
   public:
-    explicit HeadlessDirector(engine::Size frame = {320, 480});
+    explicit HeadlessDirector(engine::Size frame = {320, 480},
+                              engine::ResolutionPolicy policy = engine::ResolutionPolicy::FillAndCrop);
     ~HeadlessDirector();
     HeadlessDirector(const HeadlessDirector&) = delete;
     HeadlessDirector& operator=(const HeadlessDirector&) = delete;

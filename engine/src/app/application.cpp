@@ -74,7 +74,7 @@ bool Application::launch() {
         return false;
     }
     if (const Size design = applicationInfo().designSize; design.width > 0 && design.height > 0)
-        Director::shared().setDesignResolutionSize(design, ResolutionPolicy::FillAndCrop);
+        Director::shared().setDesignResolutionSize(design, ResolutionPolicy::FitHeightWhenLandscape);
     return applicationDidFinishLaunching();
 }
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "app/side_bars.h"
 #include "backend/video.h"
 #include "engine/action/action_manager.h"
 #include "engine/base/application_info.h"
@@ -40,7 +41,7 @@ Director& Director::shared() {
     return *director;
 }
 
-Director::Director() = default;
+Director::Director() : sideBars_(std::make_unique<SideBars>()) {}
 Director::~Director() = default;
 
 // --- View
@@ -57,7 +58,7 @@ bool Director::openView(const ViewOptions& options) {
     target_ = std::move(target);
     headless_ = options.headless;
     virtualTime_ = options.headless;
-    fit_ = ViewFit::fillAndCrop(designSize_, target_->pixelSize());
+    fit_ = ViewFit::make(designSize_, target_->pixelSize(), policy_);
     ending_ = false;
     ended_ = false;
     lastFrameTicks_ = nowNanoseconds();
@@ -73,12 +74,13 @@ void Director::setFrameSize(Size pixels) {
         target_->resize(pixels);
         pixels = target_->pixelSize();
     }
-    fit_ = ViewFit::fillAndCrop(designSize_, pixels);
+    fit_ = ViewFit::make(designSize_, pixels, policy_);
 }
 
-void Director::setDesignResolutionSize(Size points, ResolutionPolicy) {
+void Director::setDesignResolutionSize(Size points, ResolutionPolicy policy) {
     designSize_ = points;
-    fit_ = ViewFit::fillAndCrop(designSize_, fit_.frame);
+    policy_ = policy;
+    fit_ = ViewFit::make(designSize_, fit_.frame, policy_);
 }
 
 // --- Scenes
@@ -247,14 +249,33 @@ void Director::processEvents() {
 
 void Director::handleViewEvent(const ViewEvent& event) {
     if (event.type == ViewEvent::Type::Resized)
-        fit_ = ViewFit::fillAndCrop(designSize_, event.frameSize);
+        fit_ = ViewFit::make(designSize_, event.frameSize, policy_);
     if (event.type == ViewEvent::Type::Quit)
         end();
     dispatchInput(event);
     viewListeners_.notify(event);
 }
 
+bool Director::touchOutsideTheDesign(const ViewEvent& event) {
+    switch (event.type) {
+        case ViewEvent::Type::TouchBegan:
+            if (fit_.inDesignArea(fit_.viewToScene(event.location)))
+                return false;
+            touchesOutside_.insert(event.touchId);
+            return true;
+        case ViewEvent::Type::TouchMoved:
+            return touchesOutside_.contains(event.touchId);
+        case ViewEvent::Type::TouchEnded:
+        case ViewEvent::Type::TouchCancelled:
+            return touchesOutside_.erase(event.touchId) > 0;
+        default:
+            return false;
+    }
+}
+
 void Director::dispatchInput(const ViewEvent& event) {
+    if (touchOutsideTheDesign(event))
+        return;
     switch (event.type) {
         case ViewEvent::Type::TouchBegan:
             touchDispatcher_.touchBegan(event.touchId, event.location);
@@ -297,7 +318,11 @@ bool Director::rasterise() {
         return false;
     }
     const auto start = std::chrono::steady_clock::now();
-    target_->draw(queue_, clearColor_);
+    if (fit_.hasSideBars()) {
+        target_->draw({&queue_, &sideBars_->update(queue_, fit_, clearColor_)}, clearColor_);
+    } else {
+        target_->draw({&queue_}, clearColor_);
+    }
     stats_.drawMs += millisecondsSince(start);
     stats_.loads += takeFrameLoads();
     return true;
@@ -333,10 +358,12 @@ void Director::purge() {
     nextScene_.reset();
     scenes_.clear();
     injected_.clear();
+    touchesOutside_.clear();
     ActionManager::shared().removeAllActions();
     SpriteFrameCache::shared().removeSpriteFrames();
     TextureCache::shared().removeAllTextures();
     queue_.begin(AffineTransform::identity(), Size());
+    sideBars_->forget();
     AutoreleasePool::shared().drain();
     target_.reset();
     ending_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -35,8 +36,8 @@ class RenderTarget {
 
     virtual Size pixelSize() const = 0;
     virtual void resize(Size pixels) = 0;
-    // Clears to `clear` and draws every batch of the queue, one geometry call a batch.
-    virtual void draw(const RenderQueue& queue, Color4B clear) = 0;
+    // Clears to `clear` and draws every batch of the queues, one after the other, one geometry call a batch.
+    virtual void draw(std::initializer_list<const RenderQueue*> queues, Color4B clear) = 0;
     // Draws `quadCount` quads of ready-made vertices (four a quad, in the queue's corner order) in one call.
     virtual void drawQuads(Texture2D* texture, BlendMode blend, const RenderVertex* vertices,
                            std::size_t quadCount) = 0;

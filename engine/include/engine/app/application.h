@@ -37,9 +37,10 @@ class Application {
     static std::string systemLocale();
 
     // Starts the game in the director's view without running a frame: fixes the design size the
-    // application info names (engine/base/application_info.h), then calls applicationDidFinishLaunching. The
-    // renderer start entry does this, and then whoever drives the view asks for the frames. False when there
-    // is no view or the launch fails.
+    // application info names (engine/base/application_info.h), cropped to fill a portrait view and shown
+    // whole between side bars in a landscape one (ResolutionPolicy::FitHeightWhenLandscape), then calls
+    // applicationDidFinishLaunching. The renderer start entry does this, and then whoever drives the view
+    // asks for the frames. False when there is no view or the launch fails.
     bool launch();
     // Launches the game and runs frames until the director ends, or until `frameLimit` frames have run (0:
     // no limit). In a window the frames keep to the animation interval; headless they run as fast as they

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,12 +21,11 @@
 namespace engine {
 
 class Scene;
+class SideBars;
 class TransitionScene;
 namespace backend {
 class RenderTarget;
 }
-
-enum class ResolutionPolicy { FillAndCrop };
 
 // Where the director draws.
 struct ViewOptions {
@@ -53,13 +53,14 @@ struct FrameStats {
 // Runs the scenes: the view and its fit, the stack of scenes, the frame loop and time.
 //
 // One frame (mainLoop), in this order:
-//   1. input: the view's events and the injected ones go to the touch or the key dispatcher, then to the
-//      view-event listeners;
+//   1. input: the view's events and the injected ones go to the touch or the key dispatcher (a touch that
+//      begins outside the design area, in a side bar, to neither), then to the view-event listeners;
 //   2. actions: ActionManager::shared().update(dt);
 //   3. timers: Scheduler::shared().update(dt);
 //   4. a scene change asked for since the last frame takes effect;
-//   5. the running scene is visited into the render queue (every frame) and rasterised: always in a
-//      window, headless only when the frame's picture is asked for (saveScreenshot, readPixels);
+//   5. the running scene is visited into the render queue (every frame) and rasterised, with the side bars
+//      over it when the view has them: always in a window, headless only when the frame's picture is asked
+//      for (saveScreenshot, readPixels);
 //   6. the autorelease pool is drained.
 // Steps 2 and 3 are skipped while paused; nothing but step 1 runs while the animation is stopped. In a
 // window dt is the real time since the last frame; headless (virtual time) every frame lasts exactly the
@@ -79,9 +80,10 @@ class Director : public InputContext {
     // only sets the size the fit is computed for.
     void setFrameSize(Size pixels);
     Size getFrameSize() const { return fit_.frame; }
-    // The points every scene sees; the application's design size is set at its launch. Until a size is set
-    // a point is a pixel, and the design follows the view's size.
+    // The points every scene sees and how they meet the view's shape; the application's design size is set
+    // at its launch. Until a size is set a point is a pixel, and the design follows the view's size.
     void setDesignResolutionSize(Size points, ResolutionPolicy policy);
+    ResolutionPolicy getResolutionPolicy() const { return policy_; }
     // The size every scene sees: the design size.
     Size getWinSize() const { return fit_.design; }
     Size getVisibleSize() const { return fit_.visibleRect().size; }
@@ -171,6 +173,9 @@ class Director : public InputContext {
     void runFrame();
     void handleViewEvent(const ViewEvent& event);
     void dispatchInput(const ViewEvent& event);
+    // Whether a touch event belongs to a touch that began outside the design area (in a side bar), which
+    // reaches no one; a touch that began inside is followed wherever it goes.
+    bool touchOutsideTheDesign(const ViewEvent& event);
     void advanceTime();
     void setNextScene();
     void drawScene();
@@ -180,6 +185,7 @@ class Director : public InputContext {
     bool headless_ = false;
     // Zero until one is set: a point is then a pixel of the view, whatever its size.
     Size designSize_;
+    ResolutionPolicy policy_ = ResolutionPolicy::FillAndCrop;
     ViewFit fit_ = ViewFit::fillAndCrop(designSize_, {640, 960});
     Color4B clearColor_{0, 0, 0, 255};
 
@@ -201,10 +207,12 @@ class Director : public InputContext {
 
     RenderQueue queue_;
     FrameStats stats_;
+    std::unique_ptr<SideBars> sideBars_;
     TouchDispatcher touchDispatcher_{*this};
     KeypadDispatcher keypadDispatcher_{*this};
     ListenerList<ViewEvent> viewListeners_;
     std::vector<ViewEvent> injected_;
+    std::set<int> touchesOutside_;
 };
 
 }  // namespace engine

@@ -91,9 +91,12 @@ class SdlRenderTarget final : public RenderTarget {
             log("Cannot resize the offscreen view: %s", error.c_str());
     }
 
-    void draw(const RenderQueue& queue, Color4B clear) override {
-        drawPasses(queue);
-        drawInto(nullptr, nullptr, queue, clear);
+    void draw(std::initializer_list<const RenderQueue*> queues, Color4B clear) override {
+        for (const RenderQueue* queue : queues)
+            drawPasses(*queue);
+        clearTarget(nullptr, clear);
+        for (const RenderQueue* queue : queues)
+            drawBatches(nullptr, *queue);
     }
 
     void drawQuads(Texture2D* texture, BlendMode blend, const RenderVertex* vertices,
@@ -150,29 +153,36 @@ class SdlRenderTarget final : public RenderTarget {
         }
     }
 
-    // Clears the render texture `picture`, uploaded as `target` (the view itself when both are null), and
-    // draws the queue's batches into it.
+    // Clears the render texture `picture`, uploaded as `target`, and draws the queue's batches into it.
     void drawInto(const Texture2D* picture, SDL_Texture* target, const RenderQueue& queue, Color4B clear) {
-        if (picture && !target)
+        if (!target || !clearTarget(target, clear))
             return;
+        drawingInto_ = picture;
+        drawBatches(picture, queue);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        drawingInto_ = nullptr;
+    }
+
+    // Makes `target` (the view itself when null) the one drawn into, and clears it to `clear`.
+    bool clearTarget(SDL_Texture* target, Color4B clear) {
         if (SDL_SetRenderTarget(renderer_, target) != 0) {
             log("Cannot draw into a render texture: %s", SDL_GetError());
-            return;
+            return false;
         }
-        drawingInto_ = picture;
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
         SDL_RenderClear(renderer_);
+        return true;
+    }
+
+    // The queue's batches, into what is being drawn into: `picture` (null for the view).
+    void drawBatches(const Texture2D* picture, const RenderQueue& queue) {
         const RenderVertex* vertices = queue.vertices().data();
         for (const DrawBatch& batch : queue.batches()) {
             // A picture cannot show itself while it is being drawn.
             if (picture && batch.texture.get() == picture)
                 continue;
             drawQuads(batch.texture.get(), batch.blend, vertices + batch.firstQuad * 4, batch.quadCount);
-        }
-        if (target) {
-            SDL_SetRenderTarget(renderer_, nullptr);
-            drawingInto_ = nullptr;
         }
     }
 
