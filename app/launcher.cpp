@@ -18,6 +18,7 @@
 #include "engine/store/settings_store.h"
 #include "frame_clock.h"
 #include "frame_stats_writer.h"
+#include "host/desktop_host.h"
 #include "host/renderer_start.h"
 #include "input_recorder.h"
 #include "replay_player.h"
@@ -156,6 +157,7 @@ LoopOutcome runFrames(const Options& options, FrameClock& clock, ReplayPlayer* r
         outcome.lastFrameTime = clock.frameTime();
         const AfterFrame after = replay ? replay->feed(clock.frameTime()) : AfterFrame{};
         director.mainLoop();
+        brenvik::desktopHost().endStoppedRepeats();
         outcome.shotsWritten &= writeShots(after.shots, options.shotsDir);
         if (after.end || clock.frameTime() >= endTime - kTimeTolerance)
             break;
@@ -238,6 +240,7 @@ int run(const Options& commandLine, const Preparation& prepare) {
         stats.emplace(outputs.stats, clock);
     const LoopOutcome outcome =
         runFrames(options, clock, replay ? &*replay : nullptr, stats ? &*stats : nullptr);
+    brenvik::desktopHost().endRepeats();
     if (recorder)
         recorder->finish(outcome.lastFrameTime);
     const bool screenshotWritten = writeScreenshot(options.screenshot);

@@ -23,7 +23,8 @@ namespace launcher {
 // Writes what the game does while it lives, as JSON Lines: one object a line with the engine time `t` of
 // the frame it happened in and the kind of event `ev`. It hears the director's scene changes, the game's
 // layers laid over a scene, the audio engine, the calls into the host, the stored settings, the HTTP client
-// and every log line; the debug lines only when `withDebugLines` is set, each marked with its level.
+// and every log line; the debug lines only when `withDebugLines` is set, each marked with its level. Every
+// host call has a line of its own, also those that the log tells once for a run of frames (DesktopHost).
 class TraceWriter {
   public:
     TraceWriter(std::ostream& out, const FrameClock& clock, bool withDebugLines = false);

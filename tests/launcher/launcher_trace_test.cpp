@@ -96,6 +96,24 @@ class TraceProbe : public engine::Layer {
     OverLayer* over_ = nullptr;
 };
 
+// Calls the host in each of its first 30 frames, as the surgery scene does in all of its.
+class EveryFrameCaller : public engine::Layer {
+  public:
+    static constexpr int kCallingFrames = 30;
+    static EveryFrameCaller* create() {
+        auto* caller = engine::createAutoreleased<EveryFrameCaller>();
+        caller->schedule(engine::method(&EveryFrameCaller::tick));
+        return caller;
+    }
+    void tick(float) {
+        if (frames_++ < kCallingFrames)
+            demoClass::QelPromotion_HideMoreButton();
+    }
+
+  private:
+    int frames_ = 0;
+};
+
 namespace {
 
 using launcher_probe::ProbeApp;
@@ -241,6 +259,27 @@ TEST_F(LauncherTrace, DebugLinesAreThereOnlyWhenAskedForAndMarked) {
         EXPECT_EQ(line["level"].string, isDebugLine ? "debug" : "") << line["text"].string;
     }
     EXPECT_EQ(debugLines, 1);
+}
+
+TEST(LauncherTraceOfRepeats, KeepsEveryCallWhileTheLogTellsTheRunOnceWithItsCount) {
+    ProbeApp app{[] { return launcher_probe::sceneWith(EveryFrameCaller::create()); }};
+    ProbeRun run;
+    run.options.trace = run.path("trace.jsonl");
+    run.options.frames = 40;
+    ASSERT_EQ(run.run(), 0);
+    int calls = 0;
+    std::vector<JsonValue> logged;
+    for (const JsonValue& line : testing_support::readJsonLines(run.path("trace.jsonl"))) {
+        calls += line["ev"].string == "host" && line["call"].string == "hideMore";
+        if (line["ev"].string == "log" && line["text"].string.starts_with("host call: hideMore"))
+            logged.push_back(line);
+    }
+    EXPECT_EQ(calls, EveryFrameCaller::kCallingFrames);
+    ASSERT_EQ(logged.size(), 2u);
+    EXPECT_EQ(logged[0]["text"].string, "host call: hideMore");
+    EXPECT_EQ(logged[1]["text"].string, "host call: hideMore (29 more times, frame after frame)");
+    // Told at the end of the first frame without the call, not at the end of the run.
+    EXPECT_NEAR(logged[1]["t"].number, EveryFrameCaller::kCallingFrames / 60.0, 1e-3);
 }
 
 }  // namespace
