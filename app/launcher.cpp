@@ -25,6 +25,7 @@
 #include "replay_script.h"
 #include "trace_writer.h"
 #include "tree_dump.h"
+#include "window_memory.h"
 
 namespace launcher {
 namespace {
@@ -94,6 +95,8 @@ bool startApplication(const Options& options) {
         engine::ViewOptions view;
         view.headless = options.headless;
         view.frameSize = engine::Size(static_cast<float>(width), static_cast<float>(height));
+        view.window = rememberedWindow(options);
+        view.fitOnDisplay = !options.given.contains("--size");
         return viewOpened = director.openView(view);
     });
     brenvikRendererStart(static_cast<int>(options.size.width), static_cast<int>(options.size.height));
@@ -241,6 +244,7 @@ int run(const Options& commandLine, const Preparation& prepare) {
     const LoopOutcome outcome =
         runFrames(options, clock, replay ? &*replay : nullptr, stats ? &*stats : nullptr);
     brenvik::desktopHost().endRepeats();
+    rememberWindow(options);
     if (recorder)
         recorder->finish(outcome.lastFrameTime);
     const bool screenshotWritten = writeScreenshot(options.screenshot);

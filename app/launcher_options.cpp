@@ -97,7 +97,9 @@ const std::vector<Flag>& flags() {
         {"--frames", "N", "run N frames, then exit (headless default: 60, or to the replay's end)",
          [](Options& o, const std::string& v) { return parseCount(v, o.frames) && o.frames > 0; },
          "a whole number from 1 up"},
-        {"--size", "WxH", "window or picture size in pixels (default: 640x960)",
+        {"--size", "WxH",
+         "window or picture size in pixels (default: 640x960; a window opens where and as large as it was "
+         "last closed)",
          [](Options& o, const std::string& v) { return parseSize(v, o.size); },
          "WxH, whole numbers from 1 to " + std::to_string(kLargestSide)},
         {"--seed", "N", "seed all randomness with N, so that a run repeats itself",
@@ -112,7 +114,8 @@ const std::vector<Flag>& flags() {
         {"--lang", "XX", "let the game hear XX (en, fr, zh, ja, ar, hi, ...) as the device's language",
          [](Options& o, const std::string& v) { return parseLanguage(v, o.language); },
          "a language code of two or three letters, with a region or not: fr, pt_BR, zh-Hant"},
-        {"--data-dir", "DIR", "keep the stored settings in DIR (default: the user's data folder)",
+        {"--data-dir", "DIR",
+         "keep the stored settings and the window's place in DIR (default: the user's data folder)",
          path(&Options::dataDir)},
         {"--asset-dir", "DIR", "load the game's files from DIR (default: the build's asset folder)",
          path(&Options::assetDir)},
@@ -257,8 +260,12 @@ std::string languageFlagOf(const std::string& systemLocale) {
     return "en";
 }
 
+std::string windowKeysText() {
+    return "In the window: Escape or Backspace goes back, F11 or Alt+Enter turns fullscreen on and off.\n";
+}
+
 std::string versionText() {
-    return std::string("brenvik ") + BRENVIK_VERSION + "\n";
+    return std::string("brenvik ") + BRENVIK_VERSION + "\n" + windowKeysText();
 }
 
 std::string usage() {
@@ -277,7 +284,8 @@ std::string usage() {
         "or a second after its last event.\n"
         "Before its first event a replay may name how its run started, as a recording's first line does:\n"
         "  flags --start SCENE --patient N --seed N --lang XX --size WxH\n"
-        "so that --replay FILE alone repeats the run; flags given on the command line win.\n";
+        "so that --replay FILE alone repeats the run; flags given on the command line win.\n\n" +
+        windowKeysText();
     return text;
 }
 

@@ -70,6 +70,9 @@ std::vector<std::string> replayFlagsOf(const Options& options);
 // English when it names no language.
 std::string languageFlagOf(const std::string& systemLocale);
 std::string usage();
+// The version, and the keys of the window.
 std::string versionText();
+// What the keys do in the window, for the help and the version.
+std::string windowKeysText();
 
 }  // namespace launcher

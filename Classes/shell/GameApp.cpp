@@ -21,7 +21,8 @@ void flushUnwrittenSettings() {
 }  // namespace
 
 engine::ApplicationInfo GameApp::info() {
-    return {.name = "Brenvik", .dataFolderName = "brenvik", .designSize = {320, 480}};
+    return {
+        .name = "Brenvik", .dataFolderName = "brenvik", .designSize = {320, 480}, .iconFile = "AppIcon.png"};
 }
 
 GameApp::~GameApp() {

@@ -33,7 +33,7 @@ void startDemo() {
 void registerDemo() {
     // Its scenes are laid out for a phone held upright, as small as the smallest one.
     engine::setApplicationInfo(
-        {.name = "Engine demo", .dataFolderName = "engine-demo", .designSize = {320, 480}});
+        {.name = "Engine demo", .dataFolderName = "engine-demo", .designSize = {320, 480}, .iconFile = ""});
     brenvik::setApplicationStarter(startDemo);
 }
 

@@ -109,7 +109,7 @@ struct DesignReadingApp : Application {
 TEST(ApplicationLaunch, FixesTheDesignSizeOfTheApplicationInfoFirst) {
     testing_support::HeadlessDirector headless({640, 960});
     const testing_support::ScopedApplicationInfo info(
-        {.name = "Some game", .dataFolderName = "", .designSize = {200, 300}});
+        {.name = "Some game", .dataFolderName = "", .designSize = {200, 300}, .iconFile = ""});
     DesignReadingApp app;
     ASSERT_TRUE(app.launch());
     EXPECT_EQ(app.designAtLaunch, engine::Size(200, 300));
@@ -119,7 +119,7 @@ TEST(ApplicationLaunch, FixesTheDesignSizeOfTheApplicationInfoFirst) {
 TEST(ApplicationLaunch, KeepsTheDirectorsDesignSizeWhenTheInfoNamesNone) {
     testing_support::HeadlessDirector headless({640, 960});
     const testing_support::ScopedApplicationInfo info(
-        {.name = "Some game", .dataFolderName = "", .designSize = {}});
+        {.name = "Some game", .dataFolderName = "", .designSize = {}, .iconFile = ""});
     DesignReadingApp app;
     ASSERT_TRUE(app.launch());
     EXPECT_EQ(app.designAtLaunch, engine::Size(320, 480));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/app/application.h"
 #include "engine/app/director.h"
@@ -84,7 +85,7 @@ TEST(WindowTitle, IsTheApplicationsNameUnlessTheViewIsGivenOne) {
     testing_support::ScopedEnvironment softwareRenderer{"SDL_RENDER_DRIVER", "software"};
     testing_support::ScopedEnvironment softwareSurface{"SDL_FRAMEBUFFER_ACCELERATION", "0"};
     const testing_support::ScopedApplicationInfo info(
-        {.name = "Some game", .dataFolderName = "", .designSize = {}});
+        {.name = "Some game", .dataFolderName = "", .designSize = {}, .iconFile = ""});
     for (const char* given : {"", "A title of its own"}) {
         SCOPED_TRACE(given);
         engine::ViewOptions options;
@@ -120,6 +121,100 @@ TEST_F(WindowedDirector, ApplicationHearsOfBackgroundAndForeground) {
     EXPECT_EQ(app.backgrounds, 1);
     EXPECT_EQ(app.foregrounds, 1);
     EXPECT_EQ(director().getTotalFrames(), 3u);
+}
+
+// A window opened as the player left it last time, and its keys for fullscreen.
+class RememberedWindow : public testing::Test {
+  protected:
+    testing_support::ScopedEnvironment softwareRenderer_{"SDL_RENDER_DRIVER", "software"};
+    testing_support::ScopedEnvironment softwareSurface_{"SDL_FRAMEBUFFER_ACCELERATION", "0"};
+    // Video is kept going for the test's own look at the displays, before a window opens and after it closes.
+    void SetUp() override { ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError(); }
+    void TearDown() override {
+        director().purge();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    Director& director() { return Director::shared(); }
+
+    void open(engine::WindowState state) {
+        engine::ViewOptions options;
+        options.window = state;
+        director().setDesignResolutionSize({320, 480}, engine::ResolutionPolicy::FitHeightWhenLandscape);
+        ASSERT_TRUE(director().openView(options));
+        director().mainLoop();
+    }
+    static SDL_Rect usableBounds() {
+        SDL_Rect bounds{};
+        EXPECT_EQ(SDL_GetDisplayUsableBounds(0, &bounds), 0) << SDL_GetError();
+        return bounds;
+    }
+    void press(SDL_Keycode key, Uint16 modifiers = KMOD_NONE) {
+        SDL_Event event{};
+        event.key.type = SDL_KEYDOWN;
+        event.key.state = SDL_PRESSED;
+        event.key.keysym.sym = key;
+        event.key.keysym.mod = modifiers;
+        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+        director().mainLoop();
+        director().mainLoop();
+    }
+};
+
+TEST_F(RememberedWindow, OpensWhereAndAsLargeAsItWasLeftAndTellsItWhenClosed) {
+    open({40, 30, 500, 700, false});
+    EXPECT_EQ(director().windowState(), (engine::WindowState{40, 30, 500, 700, false}));
+    EXPECT_EQ(director().getFrameSize(), engine::Size(500, 700));
+    director().purge();
+    EXPECT_EQ(director().windowState(), (engine::WindowState{40, 30, 500, 700, false})) << "as it closed";
+}
+
+TEST_F(RememberedWindow, OffEveryDisplayOpensOnTheFirstAndNoLargerThanIt) {
+    const SDL_Rect display = usableBounds();
+    open({50000, -50000, display.w + 300, display.h / 2, false});
+    const engine::WindowState state = *director().windowState();
+    EXPECT_EQ(state.width, display.w);
+    EXPECT_EQ(state.height, display.h / 2);
+    EXPECT_GE(state.x, display.x);
+    EXPECT_GE(state.y, display.y);
+    EXPECT_LE(state.x + state.width, display.x + display.w);
+    EXPECT_LE(state.y + state.height, display.y + display.h);
+}
+
+TEST_F(RememberedWindow, PartlyOffItsDisplayIsMovedBackOntoIt) {
+    const SDL_Rect display = usableBounds();
+    open({display.x + display.w - 100, display.y + 10, 400, 300, false});
+    const engine::WindowState state = *director().windowState();
+    EXPECT_EQ(state.x, display.x + display.w - 400);
+    EXPECT_EQ(state.y, display.y + 10);
+}
+
+TEST_F(RememberedWindow, F11AndAltEnterTurnDesktopFullscreenOnAndOff) {
+    open({40, 30, 500, 700, false});
+    const SDL_Rect display = usableBounds();
+    for (const auto& [key, modifiers] : {std::pair<SDL_Keycode, Uint16>{SDLK_F11, KMOD_NONE},
+                                         {SDLK_RETURN, KMOD_LALT},
+                                         {SDLK_KP_ENTER, KMOD_RALT}}) {
+        SCOPED_TRACE(SDL_GetKeyName(key));
+        press(key, modifiers);
+        ASSERT_TRUE(director().isFullscreen());
+        // Kept as the place and size to go back to.
+        EXPECT_EQ(director().windowState(), (engine::WindowState{40, 30, 500, 700, true}));
+        EXPECT_EQ(director().getFrameSize().width, static_cast<float>(display.w)) << "the desktop's own size";
+        EXPECT_TRUE(director().viewFit().hasSideBars());
+        press(key, modifiers);
+        EXPECT_FALSE(director().isFullscreen());
+        EXPECT_EQ(director().windowState(), (engine::WindowState{40, 30, 500, 700, false}));
+        EXPECT_EQ(director().getFrameSize(), engine::Size(500, 700));
+    }
+    press(SDLK_RETURN);
+    EXPECT_FALSE(director().isFullscreen()) << "Enter alone";
+}
+
+TEST_F(RememberedWindow, LeftFullscreenOpensFullscreenAndGoesBackToItsPlace) {
+    open({40, 30, 500, 700, true});
+    EXPECT_TRUE(director().isFullscreen());
+    press(SDLK_F11);
+    EXPECT_EQ(director().windowState(), (engine::WindowState{40, 30, 500, 700, false}));
 }
 
 }  // namespace

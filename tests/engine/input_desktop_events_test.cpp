@@ -141,6 +141,37 @@ TEST_F(DesktopEvents, EscapeBackspaceAndTheAndroidBackKeyAreTheBackKey) {
     expectEvents(pumped(), {{Type::KeyBack}, {Type::KeyBack}, {Type::KeyBack}, {Type::KeyMenu}});
 }
 
+TEST_F(DesktopEvents, F11AndAltEnterToggleFullscreenAndEnterAloneDoesNothing) {
+    SDL_Event altEnter = key(SDLK_RETURN);
+    altEnter.key.keysym.mod = KMOD_LALT;
+    SDL_Event altKeypadEnter = key(SDLK_KP_ENTER);
+    altKeypadEnter.key.keysym.mod = KMOD_RALT;
+    SDL_Event heldF11 = key(SDLK_F11, 1);
+    for (const SDL_Event& event : {key(SDLK_F11), altEnter, altKeypadEnter, key(SDLK_RETURN), heldF11})
+        push(event);
+    // Each toggles the window at once; two of three leave it as it was.
+    expectEvents(pumped(), {{Type::ToggleFullscreen}, {Type::ToggleFullscreen}, {Type::ToggleFullscreen}});
+    director().setFullscreen(false);
+}
+
+// Hears the back key through the dispatcher, as the game's scenes do.
+struct BackKeyLayer : engine::Layer {
+    int backs = 0;
+    void onKeyBack() override { ++backs; }
+};
+
+TEST_F(DesktopEvents, EscapeReachesWhoeverHearsTheBackKey) {
+    engine::Scene* scene = engine::Scene::create();
+    auto* layer = engine::createAutoreleased<BackKeyLayer>();
+    layer->setKeypadEnabled(true);
+    scene->addChild(layer);
+    director().runWithScene(scene);
+    pumped();
+    push(key(SDLK_ESCAPE));
+    pumped();
+    EXPECT_EQ(layer->backs, 1);
+}
+
 TEST_F(DesktopEvents, AWindowMinimisedOrHiddenIsInTheBackgroundUntilItIsNeither) {
     for (SDL_WindowEventID what :
          {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_SHOWN,

@@ -140,7 +140,7 @@ TEST_F(HttpClientTest, TheUserAgentIsTheApplicationsNameAndNoneWithoutOne) {
     server_.route("/collect", LocalHttpServer::Reply::withStatus(200, "Thank you"));
     {
         const testing_support::ScopedApplicationInfo info(
-            {.name = "Some game", .dataFolderName = "", .designSize = {}});
+            {.name = "Some game", .dataFolderName = "", .designSize = {}, .iconFile = ""});
         ASSERT_TRUE(fetch(server_.url("/collect")));
         EXPECT_EQ(server_.lastUserAgent(), "Some game");
     }

@@ -287,7 +287,7 @@ TEST_F(SettingsStoreTest, ListenersSeeEverySetAndFlush) {
 
 TEST_F(SettingsStoreTest, TheDefaultDataFolderFollowsXdgAndElseHome) {
     testing_support::ScopedApplicationInfo game(
-        {.name = "Brenvik", .dataFolderName = "brenvik", .designSize = {}});
+        {.name = "Brenvik", .dataFolderName = "brenvik", .designSize = {}, .iconFile = ""});
     {
         ScopedEnvironment xdg("XDG_DATA_HOME", "/data/of/player");
         EXPECT_EQ(SettingsStore::defaultDataFolder(), "/data/of/player/brenvik");
@@ -303,7 +303,7 @@ TEST_F(SettingsStoreTest, TheDataFolderIsNamedByTheApplicationInfoElseByTheProgr
     ScopedEnvironment xdg("XDG_DATA_HOME", "/data/of/player");
     EXPECT_EQ(SettingsStore::defaultDataFolder(), "/data/of/player/engine_tests");
     testing_support::ScopedApplicationInfo game(
-        {.name = "Some game", .dataFolderName = "some-game", .designSize = {}});
+        {.name = "Some game", .dataFolderName = "some-game", .designSize = {}, .iconFile = ""});
     EXPECT_EQ(SettingsStore::defaultDataFolder(), "/data/of/player/some-game");
 }
 
@@ -312,7 +312,7 @@ TEST(SharedSettingsStore, LivesInTheFolderOfTheInfoHandedOverBeforeItsFirstUse) 
     ScratchFolder dataHome;
     ScopedEnvironment xdg("XDG_DATA_HOME", dataHome.path().string());
     testing_support::ScopedApplicationInfo game(
-        {.name = "Some game", .dataFolderName = "some-game", .designSize = {}});
+        {.name = "Some game", .dataFolderName = "some-game", .designSize = {}, .iconFile = ""});
     SettingsStore::shared().setInt("MyLanguageCode", 4);
     ASSERT_TRUE(SettingsStore::shared().flush());
     EXPECT_EQ(SettingsStore::dataFolder(), dataHome.path() / "some-game");

@@ -5,10 +5,13 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "child_process.h"
+#include "engine/store/window_state.h"
 #include "file_text.h"
 #include "json_reader.h"
 #include "scratch_folder.h"
@@ -51,6 +54,10 @@ TEST_F(LauncherProgram, HelpNamesEveryFlagAndVersionTheProgram) {
     const ChildOutcome version = brenvik({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_TRUE(version.standardOutput.starts_with("brenvik ")) << version.standardOutput;
+    for (const ChildOutcome* output : {&help, &version}) {
+        for (const char* key : {"Escape", "Backspace", "F11", "Alt+Enter"})
+            EXPECT_NE(output->standardOutput.find(key), std::string::npos) << key;
+    }
 }
 
 TEST_F(LauncherProgram, AMalformedReplayStopsTheRunBeforeAnythingRuns) {
@@ -197,6 +204,41 @@ TEST_F(LauncherProgram, AReplayDrivesTheWindowToItsEnd) {
     const std::string recorded = read("recorded.txt");
     EXPECT_NE(recorded.find("\n0 back\n"), std::string::npos) << recorded;
     EXPECT_NE(recorded.find(" end\n"), std::string::npos) << recorded;
+}
+
+// The width and height a PNG's header gives.
+std::pair<int, int> pngSize(const std::string& png) {
+    const auto number = [&](std::size_t at) {
+        int value = 0;
+        for (std::size_t i = at; i < at + 4 && i < png.size(); ++i)
+            value = value * 256 + static_cast<unsigned char>(png[i]);
+        return value;
+    };
+    return {number(16), number(20)};
+}
+
+TEST_F(LauncherProgram, AWindowOpensAsItWasLastClosedUnlessTheCommandLineGivesItsSize) {
+    const std::map<std::string, std::string> window = {{"ASAN_OPTIONS", "detect_leaks=0"},
+                                                       {"SDL_RENDER_DRIVER", "software"},
+                                                       {"SDL_FRAMEBUFFER_ACCELERATION", "0"}};
+    ASSERT_EQ(brenvik({"--frames", "3", "--size", "600x700"}, window).exitCode, 0);
+    const std::optional<engine::WindowState> first = engine::readWindowState(folder / "data" / "window.ini");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->width, 600);
+    EXPECT_EQ(first->height, 700);
+    EXPECT_FALSE(first->fullscreen);
+    EXPECT_EQ(read("data/settings.xml").find("width"), std::string::npos) << "not among the game's settings";
+
+    ASSERT_TRUE(engine::writeWindowState(folder / "data" / "window.ini", {10, 20, 800, 500, false}));
+    ASSERT_EQ(brenvik({"--frames", "3", "--screenshot", path("remembered.png")}, window).exitCode, 0);
+    EXPECT_EQ(pngSize(read("remembered.png")), std::make_pair(800, 500));
+    EXPECT_EQ(engine::readWindowState(folder / "data" / "window.ini"),
+              (engine::WindowState{10, 20, 800, 500, false}));
+
+    ASSERT_EQ(
+        brenvik({"--frames", "3", "--size", "300x200", "--screenshot", path("asked.png")}, window).exitCode,
+        0);
+    EXPECT_EQ(pngSize(read("asked.png")), std::make_pair(300, 200));
 }
 
 // Whether a raw recording of 16-bit samples holds anything but silence.

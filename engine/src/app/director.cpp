@@ -8,6 +8,8 @@
 #include "engine/base/application_info.h"
 #include "engine/base/frame_loads.h"
 #include "engine/base/log.h"
+#include "engine/base/resources.h"
+#include "engine/render/image_file.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite_frame_cache.h"
@@ -33,6 +35,21 @@ std::string titleOf(const ViewOptions& options) {
     return options.title.empty() ? applicationInfo().name : options.title;
 }
 
+// The application's icon for its window; an empty picture when it names none or it cannot be read.
+Image windowIcon(const ViewOptions& options) {
+    const std::string& name = applicationInfo().iconFile;
+    Image icon;
+    if (options.headless || name.empty())
+        return icon;
+    std::string error = "no such file";
+    const std::optional<std::string> bytes = Resources::shared().readFile(name);
+    if (!bytes || !decodeImage(*bytes, icon, error)) {
+        log("The window's icon %s cannot be read: %s", name.c_str(), error.c_str());
+        return {};
+    }
+    return icon;
+}
+
 }  // namespace
 
 Director& Director::shared() {
@@ -50,13 +67,16 @@ Director::~Director() = default;
 bool Director::openView(const ViewOptions& options) {
     std::string error;
     std::unique_ptr<backend::RenderTarget> target =
-        backend::openRenderTarget({options.headless, options.frameSize, titleOf(options)}, error);
+        backend::openRenderTarget({options.headless, options.frameSize, titleOf(options), options.window,
+                                   options.fitOnDisplay, windowIcon(options)},
+                                  error);
     if (!target) {
         log("Cannot open the %s view: %s", options.headless ? "offscreen" : "window", error.c_str());
         return false;
     }
     target_ = std::move(target);
     headless_ = options.headless;
+    closedWindow_.reset();
     virtualTime_ = options.headless;
     fit_ = ViewFit::make(designSize_, target_->pixelSize(), policy_);
     ending_ = false;
@@ -75,6 +95,20 @@ void Director::setFrameSize(Size pixels) {
         pixels = target_->pixelSize();
     }
     fit_ = ViewFit::make(designSize_, pixels, policy_);
+}
+
+void Director::setFullscreen(bool fullscreen) {
+    if (target_)
+        target_->setFullscreen(fullscreen);
+}
+
+bool Director::isFullscreen() const {
+    const std::optional<WindowState> state = windowState();
+    return state && state->fullscreen;
+}
+
+std::optional<WindowState> Director::windowState() const {
+    return target_ ? target_->windowState() : closedWindow_;
 }
 
 void Director::setDesignResolutionSize(Size points, ResolutionPolicy policy) {
@@ -252,6 +286,8 @@ void Director::handleViewEvent(const ViewEvent& event) {
         fit_ = ViewFit::make(designSize_, event.frameSize, policy_);
     if (event.type == ViewEvent::Type::Quit)
         end();
+    if (event.type == ViewEvent::Type::ToggleFullscreen)
+        setFullscreen(!isFullscreen());
     dispatchInput(event);
     viewListeners_.notify(event);
 }
@@ -365,6 +401,8 @@ void Director::purge() {
     queue_.begin(AffineTransform::identity(), Size());
     sideBars_->forget();
     AutoreleasePool::shared().drain();
+    if (target_)
+        closedWindow_ = target_->windowState();
     target_.reset();
     ending_ = false;
     ended_ = true;

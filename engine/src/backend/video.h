@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/app/view_event.h"
@@ -10,6 +11,7 @@
 #include "engine/render/image.h"
 #include "engine/render/image_file.h"
 #include "engine/render/render_queue.h"
+#include "engine/store/window_state.h"
 
 // The seam between the engine and the platform's pictures: decoding JPEG files (PNG files go through
 // libpng, see engine/render/image_file.h), and the render target the director draws into.
@@ -26,6 +28,13 @@ struct TargetOptions {
     bool headless = false;
     Size pixelSize{640, 960};
     std::string title;
+    // Where a window opens, and whether it fills the screen (instead of pixelSize, centred); it is moved
+    // and shrunk onto a display.
+    std::optional<WindowState> window;
+    // Whether a window of pixelSize is shrunk to its display's usable area.
+    bool fitOnDisplay = false;
+    // The window's icon; empty: none.
+    Image icon;
 };
 
 // A window, or an offscreen picture, that rasterises render queues. Textures are uploaded on first use and
@@ -46,6 +55,11 @@ class RenderTarget {
     virtual void present() = 0;
     // The next event of the view; false when none is waiting.
     virtual bool pollEvent(ViewEvent& out) = 0;
+    // A window's place, size and whether it fills the screen; nothing for an offscreen target.
+    virtual std::optional<WindowState> windowState() const = 0;
+    // Fills the screen with the window (at the desktop's resolution, without a mode change), or gives it
+    // back its place and size; offscreen, nothing happens.
+    virtual void setFullscreen(bool fullscreen) = 0;
 };
 
 // Null, with the reason in `error`, when the target cannot be made.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "engine/input/touch_dispatcher.h"
 #include "engine/render/image.h"
 #include "engine/render/render_queue.h"
+#include "engine/store/window_state.h"
 
 namespace engine {
 
@@ -35,6 +37,13 @@ struct ViewOptions {
     Size frameSize{640, 960};  // pixels
     // The window's title; when empty, the application's name (engine/base/application_info.h).
     std::string title;
+    // Where the window opens, how large, and whether it fills the screen, in place of frameSize at the
+    // middle of the first display; a place on no display opens at the middle of the first, and a size larger
+    // than its display shrinks to fit. Offscreen it is left alone.
+    std::optional<WindowState> window;
+    // Whether a window of frameSize shrinks to fit its display (a player's window); otherwise it has
+    // exactly that size.
+    bool fitOnDisplay = false;
 };
 
 // What one frame cost the engine, as CPU time on the main thread, and what it handed the renderer.
@@ -94,6 +103,12 @@ class Director : public InputContext {
     Vec2 convertToUI(Vec2 scenePoint) const { return fit_.sceneToView(scenePoint); }
     void setClearColor(Color4B color) { clearColor_ = color; }
     Color4B getClearColor() const { return clearColor_; }
+    // Fills the screen with the window at the desktop's resolution, or gives it back its place and size
+    // (F11 and Alt+Enter toggle it); offscreen nothing happens.
+    void setFullscreen(bool fullscreen);
+    bool isFullscreen() const;
+    // The window's place, size and fullscreen now, or as it was when it last closed; nothing offscreen.
+    std::optional<WindowState> windowState() const;
 
     // --- Scenes ------------------------------------------------------------------------------------------
     // Changes take effect in the next frame (step 4), except the first scene, which enters at once.
@@ -183,6 +198,7 @@ class Director : public InputContext {
 
     std::unique_ptr<backend::RenderTarget> target_;
     bool headless_ = false;
+    std::optional<WindowState> closedWindow_;
     // Zero until one is set: a point is then a pixel of the view, whatever its size.
     Size designSize_;
     ResolutionPolicy policy_ = ResolutionPolicy::FillAndCrop;

@@ -17,6 +17,7 @@ struct ViewEvent {
         TouchCancelled,
         KeyBack,  // the device's back key (Escape or Backspace on the desktop)
         KeyMenu,
+        ToggleFullscreen,  // F11 or Alt+Enter on the desktop
         Resized,          // frameSize holds the new size in pixels
         EnterBackground,  // the window was minimised or hidden
         EnterForeground,

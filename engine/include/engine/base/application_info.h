@@ -17,6 +17,8 @@ struct ApplicationInfo {
     // The size in points every scene sees, fixed when the application launches; when zero, a point is a
     // pixel of the view.
     Size designSize;
+    // The picture file (looked up among the resources) that the window shows as its icon; none when empty.
+    std::string iconFile;
 };
 
 void setApplicationInfo(ApplicationInfo info);

@@ -70,6 +70,13 @@ bool SdlInputEvents::translateKey(const SDL_KeyboardEvent& key, ViewEvent& out) 
         case SDLK_MENU:
             out.type = ViewEvent::Type::KeyMenu;
             return true;
+        case SDLK_F11:
+            out.type = ViewEvent::Type::ToggleFullscreen;
+            return true;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            out.type = ViewEvent::Type::ToggleFullscreen;
+            return (key.keysym.mod & KMOD_ALT) != 0;
         default:
             return false;
     }

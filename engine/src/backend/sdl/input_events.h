@@ -11,7 +11,7 @@ namespace engine::backend {
 // Turns SDL's events for a window into the view's events. The left mouse button is touch 0; each finger on
 // a touchscreen is a touch of its own, numbered from 1 while it is down, and the mouse events SDL makes up
 // from fingers (and the finger events it makes up from the mouse) are left out. Escape, Backspace and the
-// Android back key are the back key. A window that is minimised or hidden goes to the background, and
+// Android back key are the back key; F11 and Alt+Enter toggle fullscreen. A window that is minimised or hidden goes to the background, and
 // comes back when it is neither. Locations are in the renderer's pixels.
 class SdlInputEvents {
   public:

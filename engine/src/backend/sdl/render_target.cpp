@@ -26,6 +26,12 @@ SDL_BlendMode sdlBlendMode(BlendMode mode) {
     return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
+// How much of a remembered window must lie on a display, on each axis, for it to open there: enough to take
+// hold of it.
+constexpr int kGrip = 64;
+// For how many polls of the events (about a second's frames) a window waits to learn its frame's size.
+constexpr int kFrameChecks = 60;
+
 // Two triangles a quad over the corner order top-left, bottom-left, top-right, bottom-right.
 const int* quadIndices(std::size_t quadCount) {
     static std::vector<int> indices;
@@ -58,10 +64,11 @@ class SdlRenderTarget final : public RenderTarget {
         const int height = static_cast<int>(options.pixelSize.height);
         if (options.headless)
             preferHeadlessDrivers();
-        if (options.headless ? !openSurface(width, height, error)
-                             : !openWindow(width, height, options.title, error)) {
+        if (options.headless ? !openSurface(width, height, error) : !openWindow(options, error)) {
             return false;
         }
+        if (window_ && !options.icon.empty())
+            setIcon(options.icon);
         setTextureReleaseHook(&SdlRenderTarget::forget, this);
         return true;
     }
@@ -135,6 +142,8 @@ class SdlRenderTarget final : public RenderTarget {
     bool pollEvent(ViewEvent& out) override {
         if (!input_)
             return false;
+        if (frameChecksLeft_ > 0)
+            frameChecksLeft_ = keepFrameOnDisplay() ? 0 : frameChecksLeft_ - 1;
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (input_->translate(event, out))
@@ -143,7 +152,137 @@ class SdlRenderTarget final : public RenderTarget {
         return false;
     }
 
+    std::optional<WindowState> windowState() const override {
+        if (!window_)
+            return std::nullopt;
+        if (isFullscreen())
+            return windowed_;
+        WindowState state;
+        SDL_GetWindowPosition(window_, &state.x, &state.y);
+        SDL_GetWindowSize(window_, &state.width, &state.height);
+        // A window is placed by its frame's corner and tells where its inside is: the place kept is the
+        // frame's, so that the window opens where it was and not one title bar lower each time.
+        int top = 0, left = 0;
+        if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
+            state.x -= left;
+            state.y -= top;
+        }
+        return state;
+    }
+
+    void setFullscreen(bool fullscreen) override {
+        if (!window_ || fullscreen == isFullscreen())
+            return;
+        if (fullscreen) {
+            windowed_ = *windowState();
+            windowed_.fullscreen = true;
+        }
+        if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+            log("Cannot %s fullscreen: %s", fullscreen ? "go" : "leave", SDL_GetError());
+            return;
+        }
+        // Not every video driver gives the window its place and size back by itself.
+        if (!fullscreen) {
+            SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+            SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        }
+    }
+
   private:
+    bool isFullscreen() const {
+        return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+
+    // Where the window opens: where the options say, or at the middle of the first display; on a display and
+    // no larger than it, unless the options ask for the exact size.
+    static WindowState windowPlace(const TargetOptions& options) {
+        if (options.window)
+            return onADisplay(*options.window);
+        const WindowState centred{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  static_cast<int>(options.pixelSize.width),
+                                  static_cast<int>(options.pixelSize.height), false};
+        return options.fitOnDisplay ? onADisplay(centred) : centred;
+    }
+
+    // `wanted` moved onto the display it overlaps most (or centred on the first, when it is centred already
+    // or overlaps none) and shrunk to that display's usable area, so that a window remembered on a screen
+    // that has gone, or larger than the screen it opens on, can still be reached.
+    static WindowState onADisplay(WindowState wanted) {
+        SDL_Rect area{};
+        const int display = wanted.x == SDL_WINDOWPOS_CENTERED ? -1 : displayMostUnder(wanted, area);
+        if (display < 0) {
+            if (SDL_GetNumVideoDisplays() < 1 || SDL_GetDisplayUsableBounds(0, &area) != 0)
+                return wanted;
+            wanted.x = SDL_WINDOWPOS_CENTERED;
+            wanted.y = SDL_WINDOWPOS_CENTERED;
+        }
+        wanted.width = std::clamp(wanted.width, 1, std::max(1, area.w));
+        wanted.height = std::clamp(wanted.height, 1, std::max(1, area.h));
+        if (display >= 0) {
+            wanted.x = std::clamp(wanted.x, area.x, area.x + area.w - wanted.width);
+            wanted.y = std::clamp(wanted.y, area.y, area.y + area.h - wanted.height);
+        }
+        return wanted;
+    }
+
+    // Shrinks and moves the window so that its frame, title bar and all, lies on its display's usable area.
+    // The window manager tells the frame's size some time after the window shows: false until it has.
+    bool keepFrameOnDisplay() {
+        SDL_Rect area;
+        int top = 0, left = 0, bottom = 0, right = 0;
+        const int display = SDL_GetWindowDisplayIndex(window_);
+        if (display < 0 || SDL_GetDisplayUsableBounds(display, &area) != 0 ||
+            SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0 ||
+            top + left + bottom + right == 0) {
+            return false;
+        }
+        int x = 0, y = 0, width = 0, height = 0;
+        SDL_GetWindowPosition(window_, &x, &y);
+        SDL_GetWindowSize(window_, &width, &height);
+        const int fittingWidth = std::clamp(width, 1, std::max(1, area.w - left - right));
+        const int fittingHeight = std::clamp(height, 1, std::max(1, area.h - top - bottom));
+        if (fittingWidth != width || fittingHeight != height)
+            SDL_SetWindowSize(window_, fittingWidth, fittingHeight);
+        const int frameX =
+            std::clamp(x - left, area.x, std::max(area.x, area.x + area.w - fittingWidth - left - right));
+        const int frameY =
+            std::clamp(y - top, area.y, std::max(area.y, area.y + area.h - fittingHeight - top - bottom));
+        if (frameX != x - left || frameY != y - top)
+            SDL_SetWindowPosition(window_, frameX, frameY);
+        return true;
+    }
+
+    // The display whose usable area (into `area`) holds most of `wanted`, at least kGrip on each axis; -1
+    // when none does.
+    static int displayMostUnder(const WindowState& wanted, SDL_Rect& area) {
+        const SDL_Rect want{wanted.x, wanted.y, wanted.width, wanted.height};
+        int best = -1, bestArea = 0;
+        for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+            SDL_Rect usable, overlap;
+            if (SDL_GetDisplayUsableBounds(display, &usable) != 0 ||
+                !SDL_IntersectRect(&want, &usable, &overlap))
+                continue;
+            if (overlap.w >= kGrip && overlap.h >= kGrip && overlap.w * overlap.h > bestArea) {
+                best = display;
+                bestArea = overlap.w * overlap.h;
+                area = usable;
+            }
+        }
+        return best;
+    }
+
+    void setIcon(const Image& icon) {
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.pixels.data()), icon.width,
+                                               icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+        if (!surface) {
+            log("Cannot show the window's icon: %s", SDL_GetError());
+            return;
+        }
+        SDL_SetWindowIcon(window_, surface);
+        SDL_FreeSurface(surface);
+    }
+
     // The pictures the queue's quads show, each after the pictures its own quads show.
     void drawPasses(const RenderQueue& queue) {
         for (const RenderPass& pass : queue.passes()) {
@@ -211,7 +350,7 @@ class SdlRenderTarget final : public RenderTarget {
         return renderer_ != nullptr;
     }
 
-    bool openWindow(int width, int height, const std::string& title, std::string& error) {
+    bool openWindow(const TargetOptions& options, std::string& error) {
         if (!displayNamed()) {
             error = "no display found";
             return false;
@@ -225,12 +364,17 @@ class SdlRenderTarget final : public RenderTarget {
             error = "no display found";
             return false;
         }
-        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                   height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        const WindowState place = windowPlace(options);
+        window_ = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width, place.height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) {
             error = SDL_GetError();
             return false;
         }
+        if (options.window || options.fitOnDisplay)
+            frameChecksLeft_ = kFrameChecks;
+        if (place.fullscreen)
+            setFullscreen(true);
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer_) {
             log("No accelerated renderer (%s); drawing in software", SDL_GetError());
@@ -310,6 +454,10 @@ class SdlRenderTarget final : public RenderTarget {
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool videoStarted_ = false;
+    // The window's place and size to go back to while it fills the screen.
+    WindowState windowed_;
+    // How many more times the window's frame is looked for, to keep it on its display.
+    int frameChecksLeft_ = 0;
     std::optional<SdlInputEvents> input_;
     std::unordered_map<const Texture2D*, SDL_Texture*> uploads_;
     // The render texture being drawn into; null while drawing into the view.
