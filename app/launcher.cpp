@@ -8,6 +8,7 @@
 #include <optional>
 #include <random>
 
+#include "asset_folder.h"
 #include "engine/app/application.h"
 #include "engine/app/director.h"
 #include "engine/app/frame_pacer.h"
@@ -78,7 +79,7 @@ void settle(Options& options) {
 // What the game finds around it: its files, its randomness, the device's language, its stored settings.
 void prepareEngine(const Options& options) {
     engine::Resources::shared().setSearchDirectories(
-        {options.assetDir.empty() ? BRENVIK_ASSET_DIR : options.assetDir});
+        {options.assetDir.empty() ? defaultAssetFolder() : options.assetDir});
     if (options.seed)
         engine::Random::shared().seed(*options.seed);
     engine::Application::setLanguageOverride(options.language);
