@@ -33,6 +33,12 @@ constexpr int kLead = 60;
 constexpr float kTransitionSeconds = (2 * kLead + kFrames) / 60.0f;
 const engine::Size kTarget(640, 960);
 
+// An offscreen render target of kTarget pixels.
+engine::backend::TargetOptions offscreen() {
+    return {
+        .headless = true, .pixelSize = kTarget, .title = "", .window = {}, .fitOnDisplay = false, .icon = {}};
+}
+
 engine::Texture2D* backdropTexture(Color4B top, Color4B bottom) {
     engine::Image image(768, 1024);
     for (int y = 0; y < image.height; ++y) {
@@ -81,7 +87,7 @@ class Stage {
             error_ = "no headless view";
             return;
         }
-        target_ = engine::backend::openRenderTarget({true, kTarget, ""}, error_);
+        target_ = engine::backend::openRenderTarget(offscreen(), error_);
     }
     ~Stage() { director().purge(); }
 
@@ -90,7 +96,7 @@ class Stage {
 
     void frame() {
         director().mainLoop();
-        target_->draw(director().lastFrame(), Color4B(0, 0, 0, 255));
+        target_->draw({&director().lastFrame()}, Color4B(0, 0, 0, 255));
     }
     void frames(int count) {
         for (int i = 0; i < count; ++i)

@@ -37,6 +37,12 @@ constexpr int kSide = 32;  // points; 64 pixels at 640 x 960
 constexpr float kFrame = 1.0f / 60;
 const engine::Size kTarget(640, 960);
 
+// An offscreen render target of kTarget pixels.
+engine::backend::TargetOptions offscreen() {
+    return {
+        .headless = true, .pixelSize = kTarget, .title = "", .window = {}, .fitOnDisplay = false, .icon = {}};
+}
+
 // Sprites of one texture follow each other, so the frame has one run (one draw call) a texture.
 int textureOf(int sprite) {
     return sprite * kTextures / kSprites;
@@ -235,7 +241,7 @@ void StillSceneFrame(benchmark::State& state) {
 
 void SceneFrameRasterised(benchmark::State& state) {
     std::string error;
-    auto target = engine::backend::openRenderTarget({true, kTarget, ""}, error);
+    auto target = engine::backend::openRenderTarget(offscreen(), error);
     if (!target) {
         state.SkipWithError(error.c_str());
         return;
@@ -247,11 +253,12 @@ void SceneFrameRasterised(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         bench.actionsAndTimers();
         bench.visit();
-        target->draw(bench.queue, clear);
+        target->draw({&bench.queue}, clear);
         bench.copySpriteStates();
         const auto drawn = std::chrono::steady_clock::now();
         floorBuild(bench.plain, bench.view, bench.vertices, bench.runs);
-        target->draw(engine::RenderQueue(), clear);
+        const engine::RenderQueue nothing;
+        target->draw({&nothing}, clear);
         for (const PlainRun& run : bench.runs) {
             target->drawQuads(run.texture, engine::BlendMode::Normal,
                               bench.vertices.data() + run.firstQuad * 4, run.quadCount);
