@@ -3,10 +3,15 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "scratch_folder.h"
 
@@ -39,33 +44,95 @@ int exitCodeOf(int status) {
     return -1;
 }
 
-}  // namespace
-
-// The output goes to files rather than pipes, so that a talkative child can never block on a full pipe.
-ChildOutcome runChild(const std::vector<std::string>& arguments,
-                      const std::vector<std::string>& environment) {
-    ScratchFolder folder;
-    const std::string outputFile = (folder / "stdout").string();
-    const std::string errorFile = (folder / "stderr").string();
+// Starts the program with its standard output and error (and the further descriptors of `outputs`) onto
+// files, rather than pipes, so that a talkative child can never block on a full pipe. -1 when it cannot.
+pid_t spawnWithOutputs(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
+                       const std::vector<std::pair<int, std::filesystem::path>>& outputs) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    for (const auto& [descriptor, file] : outputs)
+        posix_spawn_file_actions_addopen(&actions, descriptor, file.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
     std::vector<char*> argv = pointersTo(arguments);
     std::vector<char*> envp = pointersTo(environment);
     pid_t child = 0;
     const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    ChildOutcome outcome;
-    if (spawned != 0)
-        return outcome;
+    return spawned == 0 ? child : -1;
+}
+
+int waitFor(pid_t child) {
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
-    outcome.exitCode = exitCodeOf(status);
-    outcome.standardOutput = contentsOf(outputFile);
-    outcome.standardError = contentsOf(errorFile);
+    return exitCodeOf(status);
+}
+
+}  // namespace
+
+ChildOutcome runChild(const std::vector<std::string>& arguments,
+                      const std::vector<std::string>& environment) {
+    ScratchFolder folder;
+    const pid_t child =
+        spawnWithOutputs(arguments, environment, {{1, folder / "stdout"}, {2, folder / "stderr"}});
+    ChildOutcome outcome;
+    if (child < 0)
+        return outcome;
+    outcome.exitCode = waitFor(child);
+    outcome.standardOutput = contentsOf(folder / "stdout");
+    outcome.standardError = contentsOf(folder / "stderr");
     return outcome;
+}
+
+BackgroundChild::BackgroundChild(const std::vector<std::string>& arguments,
+                                 const std::vector<std::string>& environment,
+                                 const std::vector<std::pair<int, std::filesystem::path>>& outputs) {
+    std::vector<std::pair<int, std::filesystem::path>> files = {{1, folder_ / "stdout"},
+                                                                {2, folder_ / "stderr"}};
+    files.insert(files.end(), outputs.begin(), outputs.end());
+    pid_ = spawnWithOutputs(arguments, environment, files);
+}
+
+BackgroundChild::~BackgroundChild() {
+    if (!started() || exitCode_)
+        return;
+    kill(pid_, SIGTERM);
+    if (!waitForExit(5)) {
+        kill(pid_, SIGKILL);
+        waitFor(pid_);
+    }
+}
+
+std::optional<int> BackgroundChild::waitForExit(double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (started() && !exitCode_) {
+        int status = 0;
+        const pid_t ended = waitpid(pid_, &status, WNOHANG);
+        if (ended == pid_)
+            exitCode_ = exitCodeOf(status);
+        else if (ended < 0 && errno != EINTR)
+            exitCode_ = -1;
+        else if (std::chrono::steady_clock::now() >= deadline)
+            break;
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return exitCode_;
+}
+
+std::string BackgroundChild::standardError() const {
+    return contentsOf(folder_ / "stderr");
+}
+
+std::string programOnPath(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::istringstream folders(path ? path : "/usr/bin:/bin");
+    for (std::string folder; std::getline(folders, folder, ':');) {
+        const std::filesystem::path candidate = std::filesystem::path(folder.empty() ? "." : folder) / name;
+        if (access(candidate.c_str(), X_OK) == 0)
+            return candidate.string();
+    }
+    return {};
 }
 
 std::vector<std::string> environmentWith(const std::map<std::string, std::string>& changes) {
