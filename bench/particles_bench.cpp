@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
 #include <vector>
 
 #include "engine/base/random.h"
@@ -112,6 +113,53 @@ void ParticleFrame(benchmark::State& state) {
     state.counters["ratio"] = seconds(systemTime) / seconds(floorTime);
     system->release();
 }
+
+// The same fountain parked far off the target, as the game parks an effect it is not showing, beside one on
+// it (a huge target, as above): the parked one keeps its simulation (update) but its visit builds nothing.
+// Both keep their particles in their own space, so that moving the parked one takes them along. Counters
+// per particle: update_ns and visit_ns of each, and the parked visit against the shown one.
+void ParkedParticleFrame(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    engine::ParticleSystem* systems[2];
+    for (engine::ParticleSystem*& system : systems) {
+        engine::Random::shared().seed(1);
+        system = fullSystem(count, false);
+        system->setPositionType(engine::PositionType::Grouped);
+    }
+    systems[1]->setPosition(1e6f, 1e6f);
+    const engine::AffineTransform view = engine::AffineTransform::translation(1e5f, 1e5f);
+    engine::RenderQueue queue;
+    std::chrono::steady_clock::duration updates[2]{}, visits[2]{};
+    std::size_t quads[2]{};
+    for (auto _ : state) {
+        for (int i = 0; i < 2; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            systems[i]->update(kFrame);
+            const auto middle = std::chrono::steady_clock::now();
+            queue.begin(view, engine::Size(2e5f, 2e5f));
+            systems[i]->visit(queue, view);
+            benchmark::DoNotOptimize(queue.vertices().data());
+            const auto end = std::chrono::steady_clock::now();
+            updates[i] += middle - start;
+            visits[i] += end - middle;
+            quads[i] = queue.quadCount();
+        }
+    }
+    if (quads[0] != static_cast<std::size_t>(count) || quads[1] != 0 ||
+        systems[1]->getParticleCount() != systems[0]->getParticleCount())
+        state.SkipWithError(
+            "the shown system lost particles, or the parked one showed or simulated otherwise");
+    const double perParticle = 1e9 / (static_cast<double>(state.iterations()) * count);
+    const char* names[2] = {"shown", "parked"};
+    for (int i = 0; i < 2; ++i) {
+        state.counters[std::string(names[i]) + "_update_ns"] = seconds(updates[i]) * perParticle;
+        state.counters[std::string(names[i]) + "_visit_ns"] = seconds(visits[i]) * perParticle;
+        systems[i]->release();
+    }
+    state.counters["parked_to_shown_visit"] = seconds(visits[1]) / seconds(visits[0]);
+}
+
+BENCHMARK(ParkedParticleFrame)->Arg(1000)->ArgName("particles")->Unit(benchmark::kMicrosecond);
 
 // Arguments: the number of particles, and whether they spin (the floor never does).
 BENCHMARK(ParticleFrame)

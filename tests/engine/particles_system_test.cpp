@@ -204,6 +204,65 @@ TEST(ParticleSystemDrawing, AllParticlesGoInOneBatchWithTheSystemsBlendMode) {
     EXPECT_EQ(queue.batches()[0].texture.get(), system->getTexture());
 }
 
+// Where a system stands against a 320 x 480 window, and whether its particles show there: five particles of
+// 8 points emitted where it stands, under a parent placed and scaled as given.
+struct WindowCase {
+    const char* name;
+    PositionType type;
+    Vec2 systemAt;
+    float spin;
+    float parentScale;
+    Vec2 parentWhenEmitting, parentWhenDrawn;
+    bool shows;
+};
+
+void PrintTo(const WindowCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ParticlesAgainstTheWindow : public testing::TestWithParam<WindowCase> {};
+
+// A system whose particles lie wholly off the window builds no quads, and one that reaches into it by a
+// fraction of a pixel draws every particle, as the render queue would keep them.
+TEST_P(ParticlesAgainstTheWindow, ShowAllTheirParticlesOrBuildNone) {
+    const WindowCase& c = GetParam();
+    RefPtr<engine::Node> parent = engine::Node::create();
+    parent->setScale(c.parentScale);
+    parent->setPosition(c.parentWhenEmitting);
+    ParticleConfig config = stillParticles(5);
+    config.startSpin = config.endSpin = c.spin;
+    ParticleSystem* system = ParticleSystem::createWithConfig(config);
+    system->setPositionType(c.type);
+    system->setEmissionRate(1000);
+    system->setPosition(c.systemAt);
+    parent->addChild(system);
+    system->update(kFrame);
+    ASSERT_EQ(system->getParticleCount(), 5u);
+    parent->setPosition(c.parentWhenDrawn);
+    RenderQueue queue;
+    queue.begin(AffineTransform::identity(), Size(320, 480));
+    parent->visit(queue, AffineTransform::identity());
+    EXPECT_EQ(queue.quadCount(), c.shows ? 5u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParticlesAgainstTheWindow,
+    testing::Values(
+        WindowCase{"free_an_edge_half_a_point_in", PositionType::Free, {-3.5f, 100}, 0, 1, {}, {}, true},
+        WindowCase{"free_half_a_point_out", PositionType::Free, {-4.5f, 100}, 0, 1, {}, {}, false},
+        WindowCase{"free_turned_a_corner_in", PositionType::Free, {-5, 100}, 45, 1, {}, {}, true},
+        WindowCase{"free_turned_out", PositionType::Free, {-6, 100}, 45, 1, {}, {}, false},
+        WindowCase{"free_past_the_last_row_in", PositionType::Free, {100, 483.5f}, 0, 1, {}, {}, true},
+        WindowCase{"free_past_the_last_row_out", PositionType::Free, {100, 484.5f}, 0, 1, {}, {}, false},
+        WindowCase{"grouped_scaled_parent_in", PositionType::Grouped, {-3.5f, 100}, 0, 2, {}, {}, true},
+        WindowCase{"grouped_scaled_parent_out", PositionType::Grouped, {-4.5f, 100}, 0, 2, {}, {}, false},
+        WindowCase{
+            "relative_parent_brought_in", PositionType::Relative, {100, 100}, 0, 1, {1000, 1000}, {}, true},
+        WindowCase{
+            "relative_parent_taken_out", PositionType::Relative, {100, 100}, 0, 1, {}, {1000, 1000}, false},
+        WindowCase{"parked_far_away", PositionType::Free, {10000, 100000}, 0, 1, {}, {}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 std::vector<engine::RenderVertex> particlesAfterASecond(std::uint64_t seed) {
     engine::Random::shared().seed(seed);
     ParticleConfig config = stillParticles(40);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace engine::particles {
@@ -74,8 +75,7 @@ void ParticleEmitter::update(float seconds, Vec2 origin) {
         if (config_.duration >= 0 && elapsed_ > config_.duration)
             stop();
     }
-    for (Particle& particle : particles_)
-        advance(particle, seconds);
+    advanceAll(seconds);
     std::erase_if(particles_, [](const Particle& p) { return p.lifeLeft <= 0; });
 }
 
@@ -123,6 +123,24 @@ void ParticleEmitter::emit(Vec2 origin) {
         p.anglePerSecond = radians(vary(c.spinPerSecond, c.spinPerSecondVariance));
     }
     particles_.push_back(p);
+}
+
+void ParticleEmitter::advanceAll(float seconds) {
+    constexpr float kFar = std::numeric_limits<float>::infinity();
+    Reach reach{{kFar, kFar}, {-kFar, -kFar}, {kFar, kFar}, {-kFar, -kFar}, 0};
+    for (Particle& particle : particles_) {
+        advance(particle, seconds);
+        reach.lowestOffset = {std::min(reach.lowestOffset.x, particle.position.x),
+                              std::min(reach.lowestOffset.y, particle.position.y)};
+        reach.highestOffset = {std::max(reach.highestOffset.x, particle.position.x),
+                               std::max(reach.highestOffset.y, particle.position.y)};
+        reach.lowestOrigin = {std::min(reach.lowestOrigin.x, particle.origin.x),
+                              std::min(reach.lowestOrigin.y, particle.origin.y)};
+        reach.highestOrigin = {std::max(reach.highestOrigin.x, particle.origin.x),
+                               std::max(reach.highestOrigin.y, particle.origin.y)};
+        reach.largestSize = std::max(reach.largestSize, particle.size);
+    }
+    reach_ = reach;
 }
 
 void ParticleEmitter::advance(Particle& p, float seconds) const {

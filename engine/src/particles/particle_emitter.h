@@ -10,6 +10,15 @@
 
 namespace engine::particles {
 
+// Where the live particles were as the last update left them: the box of their offsets, the box of their
+// origins and the largest size among them. Every quad they draw lies within the origins' box plus the
+// offsets' box, grown by half the largest particle's diagonal.
+struct Reach {
+    Vec2 lowestOffset, highestOffset;
+    Vec2 lowestOrigin, highestOrigin;
+    float largestSize = 0;
+};
+
 // The simulation of a particle system, without a node: emission at the configured rate until the duration
 // is over, and the motion, growth, colour and spin of every live particle. Same seed, same configuration
 // and same steps give the same particles.
@@ -30,6 +39,8 @@ class ParticleEmitter {
     // Stopped, with no particle left.
     bool isFinished() const { return !active_ && particles_.empty(); }
     const std::vector<Particle>& particles() const { return particles_; }
+    // Meaningful while there are particles.
+    const Reach& reach() const { return reach_; }
     std::size_t capacity() const { return capacity_; }
     void setCapacity(std::size_t capacity);
     float emissionRate() const { return emissionRate_; }
@@ -40,12 +51,15 @@ class ParticleEmitter {
   private:
     void emit(Vec2 origin);
     void advance(Particle& particle, float seconds) const;
+    // Advances every particle and takes down where they went.
+    void advanceAll(float seconds);
     float vary(float value, float variance) { return value + variance * random_.uniformSigned(); }
     Color4F vary(Color4F value, Color4F variance);
 
     ParticleConfig config_;
     Random random_;
     std::vector<Particle> particles_;
+    Reach reach_;
     std::size_t capacity_;
     float emissionRate_;
     float emitDebt_ = 0;  // seconds of emission owed

@@ -20,6 +20,23 @@ Vec2 linear(const AffineTransform& t, Vec2 v) {
     return {t.a * v.x + t.c * v.y, t.b * v.x + t.d * v.y};
 }
 
+// The box of target pixels that holds the four corners of `low`..`high` under `t`.
+struct Box {
+    Vec2 low, high;
+};
+
+Box boxUnder(const AffineTransform& t, Vec2 low, Vec2 high, bool withTranslation) {
+    const float tx = withTranslation ? t.tx : 0, ty = withTranslation ? t.ty : 0;
+    // Each output coordinate is smallest where each term is: a positive factor takes the low end.
+    const auto span = [](float factor, float lowEnd, float highEnd) {
+        return factor >= 0 ? Vec2(factor * lowEnd, factor * highEnd)
+                           : Vec2(factor * highEnd, factor * lowEnd);
+    };
+    const Vec2 xa = span(t.a, low.x, high.x), xc = span(t.c, low.y, high.y);
+    const Vec2 yb = span(t.b, low.x, high.x), yd = span(t.d, low.y, high.y);
+    return {{xa.x + xc.x + tx, yb.x + yd.x + ty}, {xa.y + xc.y + tx, yb.y + yd.y + ty}};
+}
+
 RenderVertex corner(Vec2 position, Color4B color, float u, float v) {
     return {position, color, {u, v}};
 }
@@ -121,6 +138,19 @@ Vec2 ParticleSystem::emissionOrigin() const {
     }
 }
 
+bool ParticleSystem::coversNothingOf(const RenderQueue& queue, const AffineTransform& originToTarget,
+                                     const AffineTransform& nodeToTarget) const {
+    const particles::Reach& reach = emitter_->reach();
+    // A square of side s turned any way stays within s / sqrt(2) of its centre on either axis.
+    const float grow = reach.largestSize * 0.7072f;
+    const Box origins = boxUnder(originToTarget, reach.lowestOrigin, reach.highestOrigin, true);
+    const Box offsets = boxUnder(nodeToTarget, reach.lowestOffset - Vec2(grow, grow),
+                                 reach.highestOffset + Vec2(grow, grow), false);
+    const Vec2 low = origins.low + offsets.low, high = origins.high + offsets.high;
+    const Size target = queue.targetSize();
+    return high.x < 0 || high.y < 0 || low.x > target.width || low.y > target.height;
+}
+
 AffineTransform ParticleSystem::originToTarget(const RenderQueue& queue,
                                                const AffineTransform& nodeToTarget) const {
     switch (positionType_) {
@@ -141,6 +171,9 @@ void ParticleSystem::draw(RenderQueue& queue, const AffineTransform& nodeToTarge
     if (texture_->isBlank())
         return;
     const AffineTransform toTarget = originToTarget(queue, nodeToTarget);
+    // Parked off the window (the game keeps unused effects far away), it builds no quads at all.
+    if (coversNothingOf(queue, toTarget, nodeToTarget))
+        return;
     Texture2D* drawn = texture_->drawnTexture();
     const TexCoordRect tc = texture_->drawnCoords(TexCoordRect{});
     const Color3B tint = getDisplayedColor();

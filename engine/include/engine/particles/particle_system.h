@@ -17,7 +17,8 @@ class ParticleEmitter;
 // A node that emits and draws particles as its configuration says. It updates every frame while it is in
 // the running scene and draws all its particles in one batch. Its own scale, rotation and position apply
 // to its particles like to any child; what moving it does to particles already emitted depends on the
-// position type. A system moved far off-screen keeps simulating at the same cost and draws nothing.
+// position type. A system moved off the window keeps simulating (it shows the same when it comes back) but
+// builds no quads.
 //
 // The node stands at the configuration's source position when made (the position stored in its file);
 // particles start from the node's origin, spread by the source position variance.
@@ -72,6 +73,9 @@ class ParticleSystem : public Node {
     Vec2 emissionOrigin() const;
     // Maps a particle's origin to target pixels.
     AffineTransform originToTarget(const RenderQueue& queue, const AffineTransform& nodeToTarget) const;
+    // Whether every particle lies wholly outside the queue's target.
+    bool coversNothingOf(const RenderQueue& queue, const AffineTransform& originToTarget,
+                         const AffineTransform& nodeToTarget) const;
 
     std::unique_ptr<particles::ParticleEmitter> emitter_;
     std::string plistFile_;
