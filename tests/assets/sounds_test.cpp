@@ -1,5 +1,5 @@
-// Decodes every sound the way the audio engine's SDL backend does (Mix_LoadWAV for effects, Mix_LoadMUS
-// for music) and measures it.
+// Decodes every sound the way the audio engine's SDL backend does (its own MP3 decoding for MP3 effects,
+// Mix_LoadWAV for the others, Mix_LoadMUS for music) and measures it.
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "asset_manifest.h"
+#include "backend/sdl/mp3_chunk.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/base/log.h"
 
@@ -120,7 +121,11 @@ class Sounds : public testing::Test {
     }
 
     static std::optional<Sound> decode(const std::string& name) {
-        Mix_Chunk* chunk = Mix_LoadWAV((asset_test::assetDir() / name).c_str());
+        const std::string path = (asset_test::assetDir() / name).string();
+        const engine::audio::Mp3Chunk mp3 = engine::audio::decodeMp3Chunk(path);
+        if (mp3.isMp3 && !mp3.chunk)
+            Mix_SetError("%s", mp3.error.c_str());
+        Mix_Chunk* chunk = mp3.isMp3 ? mp3.chunk : Mix_LoadWAV(path.c_str());
         if (chunk == nullptr) {
             return std::nullopt;
         }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "backend/sdl/mp3_chunk.h"
 #include "engine/base/log.h"
 
 namespace engine::audio {
@@ -59,6 +60,14 @@ class MixerBackend final : public AudioBackend {
     }
 
     Clip* loadClip(const std::string& path, std::string& error) override {
+        Mp3Chunk mp3 = decodeMp3Chunk(path);
+        if (mp3.isMp3) {
+            if (!mp3.chunk) {
+                error = mp3.error;
+                return nullptr;
+            }
+            return new Clip{mp3.chunk};
+        }
         Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
         if (!chunk) {
             error = Mix_GetError();
