@@ -191,6 +191,33 @@ TEST(RenderQueue, QuadColourIsTheDisplayedTintAndOpacity) {
     EXPECT_EQ(Frame(*root).vertex(0, 0).color, Color4B(255, 128, 0, 128));
 }
 
+// A parent that cascades white and full opacity changes nothing itself, but hands on what comes down to it.
+TEST(RenderQueue, QuadColourCascadesThroughAWhiteOpaqueParent) {
+    RefPtr<Node> root = Node::create();
+    Node* tinted = Node::create();
+    tinted->setColor({255, 128, 0});
+    tinted->setOpacity(128);
+    root->addChild(tinted);
+    Node* plain = Node::create();
+    tinted->addChild(plain);
+    Sprite* sprite = addSprite(plain, texture(), {50, 50});
+    for (Node* node : {tinted, plain}) {
+        node->setCascadeOpacityEnabled(true);
+        node->setCascadeColorEnabled(true);
+    }
+    EXPECT_EQ(Frame(*root).vertex(0, 0).color, Color4B(255, 128, 0, 128));
+
+    tinted->setCascadeColorEnabled(false);
+    EXPECT_EQ(Frame(*root).vertex(0, 0).color, Color4B(255, 255, 255, 128));
+    tinted->setCascadeOpacityEnabled(false);
+    EXPECT_EQ(Frame(*root).vertex(0, 0).color, Color4B(255, 255, 255, 255));
+    plain->setOpacity(254);
+    EXPECT_EQ(Frame(*root).vertex(0, 0).color, Color4B(255, 255, 255, 254));
+    sprite->setColor({0, 10, 20});
+    plain->setColor({255, 255, 254});
+    EXPECT_EQ(Frame(*root).vertex(0, 0).color, Color4B(0, 10, 19, 254));
+}
+
 TEST(RenderQueue, QuadsWhollyOutsideTheTargetAreLeftOut) {
     RefPtr<Node> root = Node::create();
     for (Vec2 away : {Vec2(-10, 50), Vec2(110, 50), Vec2(50, -10), Vec2(50, 110), Vec2(-10, -10)})

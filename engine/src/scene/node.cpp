@@ -182,6 +182,19 @@ Color3B Node::cascadedColor() const {
     return color;
 }
 
+bool Node::handsDownNeutral() const {
+    // The same walks as a child's cascadedColor and cascadedOpacity, once for all the children.
+    for (const Node* p = this; p && p->cascadeColor_; p = p->parent_) {
+        if (p->getColor() != Color3B::white())
+            return false;
+    }
+    for (const Node* p = this; p && p->cascadeOpacity_; p = p->parent_) {
+        if (p->getOpacity() != 255)
+            return false;
+    }
+    return true;
+}
+
 // --- Tree -------------------------------------------------------------------------------------------------
 
 void Node::addChild(Node* child) {
@@ -429,7 +442,7 @@ void Node::visit(RenderQueue& queue, const AffineTransform& parentToTarget) {
 
 void Node::visitTree(RenderQueue& queue, const AffineTransform& parentToTarget) {
     const AffineTransform toTarget = nodeToParentTransform().concat(parentToTarget);
-    const ParentToTarget here{toTarget, toTarget.determinant(), cascadeOpacity_ || cascadeColor_};
+    const ParentToTarget here{toTarget, toTarget.determinant(), !handsDownNeutral()};
     const std::size_t above = visitChildren(0, true, queue, here);
     draw(queue, toTarget);
     visitChildren(above, false, queue, here);

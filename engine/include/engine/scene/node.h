@@ -173,7 +173,7 @@ class Node : public Ref {
     struct ParentToTarget {
         AffineTransform transform;
         float determinant;
-        bool cascades;  // opacity or colour
+        bool cascades;  // opacity or colour that changes the children's own
     };
     // Visits the children from `first` on (only those below this node when `belowOnly`) and hands back where
     // it stopped.
@@ -188,6 +188,10 @@ class Node : public Ref {
     static Vec2 farAway();
     std::uint8_t cascadedOpacity() const;
     Color3B cascadedColor() const;
+    // Whether the children's displayed colour and opacity are their own: this node cascades neither, or
+    // only white and full opacity come down to it (multiplying by those changes nothing). Worked out once a
+    // visit, so that the sprites of a plain layer do not each walk up the tree.
+    bool handsDownNeutral() const;
     // The displayed colour and opacity, as a quad's vertices take them.
     Color4B quadColor() const;
 
