@@ -1,0 +1,281 @@
+// The launcher as a process, against its own --version (which pays the same dynamic linking and little
+// else). Each iteration runs the processes back to back, so that the machine's load weighs on them alike:
+//   - StartupToFirstFrame: exec to the end of the surgery scene's first frame, headless (the first byte of
+//     its tree on stdout, which the launcher writes as soon as that frame is over), and on to the exit;
+//   - FirstPageReplayProcess: the first page's replay, exec to exit, against the replay's own length;
+//   - SteadyFrameProcess: a frame after that replay (the popup up, the used instruments parked off the
+//     window), from the difference between running on past its end for kShortTail and kLongTail seconds.
+// Counters: medians in milliseconds (microseconds for a frame) and their ratios to --version.
+//
+// BRENVIK_BENCH_BEFORE names an earlier build's folder holding its launcher (brenvik), its assets (assets/)
+// and its copy of the replay (first_page.replay); each iteration then runs it too, and the counters show
+// both, as before_* and after_*, with after_to_before ratios from the same run. A launcher that has no
+// --start starts in the surgery scene.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "replay_player.h"
+#include "replay_script.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A launcher to run, with its assets (empty: the build's own) and its copy of the first page's replay.
+struct Build {
+    std::string name;  // "after", or "before" for the earlier one
+    std::string launcher;
+    std::string assets;
+    std::string replay;
+    bool knowsStart = true;
+};
+
+bool helpMentionsStart(const std::string& launcher) {
+    const std::string command = "'" + launcher + "' --help 2>/dev/null | grep -q -- --start";
+    return std::system(command.c_str()) == 0;
+}
+
+std::vector<Build> builds() {
+    std::vector<Build> all{
+        {"after", BRENVIK_LAUNCHER, "", BRENVIK_SOURCE_DIR "/tests/replays/first_page.replay"}};
+    if (const char* before = std::getenv("BRENVIK_BENCH_BEFORE"); before && *before) {
+        const std::filesystem::path folder(before);
+        all.push_back({"before", (folder / "brenvik").string(), (folder / "assets").string(),
+                       (folder / "first_page.replay").string()});
+    }
+    for (Build& build : all)
+        build.knowsStart = helpMentionsStart(build.launcher);
+    return all;
+}
+
+// When the first byte came out on stdout and when the process ended, from its start, in milliseconds; the
+// exit status, -1 when it could not be started or did not exit.
+struct ProcessTimes {
+    double firstByteMs = 0;
+    double exitMs = 0;
+    int status = -1;
+};
+
+double since(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+ProcessTimes runProcess(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    int out[2];
+    if (pipe(out) != 0)
+        return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    ProcessTimes times;
+    const Clock::time_point start = Clock::now();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0) {
+        close(out[0]);
+        return {};
+    }
+    std::array<char, 65536> buffer;
+    bool first = true;
+    while (true) {
+        const ssize_t got = read(out[0], buffer.data(), buffer.size());
+        if (got > 0 && first) {
+            times.firstByteMs = since(start);
+            first = false;
+        }
+        if (got == 0 || (got < 0 && errno != EINTR))
+            break;
+    }
+    close(out[0]);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    times.exitMs = since(start);
+    times.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return times;
+}
+
+double median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+std::string dataFolder() {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "brenvik-bench-startup";
+    std::filesystem::create_directories(folder);
+    return folder.string();
+}
+
+// The launcher's arguments for a headless run with the bench's settings folder and the build's assets.
+std::vector<std::string> headless(const Build& build) {
+    std::vector<std::string> arguments{build.launcher, "--headless", "--data-dir", dataFolder()};
+    if (!build.assets.empty())
+        arguments.insert(arguments.end(), {"--asset-dir", build.assets});
+    return arguments;
+}
+
+// Times gathered per build and per measure, reported as medians.
+class Samples {
+  public:
+    void add(const Build& build, const std::string& measure, double value) {
+        values_[build.name + "_" + measure].push_back(value);
+    }
+    double median(const std::string& build, const std::string& measure) const {
+        const auto found = values_.find(build + "_" + measure);
+        return found == values_.end() ? 0 : ::median(found->second);
+    }
+    // Each measure's median per build, its ratio to that build's --version, and after against before.
+    void report(benchmark::State& state, const std::vector<Build>& all,
+                const std::vector<std::string>& measures, bool toVersion) const {
+        for (const Build& build : all) {
+            state.counters[build.name + "_version_ms"] = median(build.name, "version_ms");
+            for (const std::string& measure : measures) {
+                const double value = median(build.name, measure);
+                state.counters[build.name + "_" + measure] = value;
+                if (toVersion)
+                    state.counters[build.name + "_" + measure + "_x_version"] =
+                        value / median(build.name, "version_ms");
+            }
+        }
+        if (all.size() < 2)
+            return;
+        for (const std::string& measure : measures)
+            state.counters["after_to_before_" + measure] =
+                median("after", measure) / median("before", measure);
+    }
+
+  private:
+    std::map<std::string, std::vector<double>> values_;
+};
+
+bool timeVersion(const Build& build, Samples& samples) {
+    const ProcessTimes version = runProcess({build.launcher, "--version"});
+    samples.add(build, "version_ms", version.exitMs);
+    return version.status == 0;
+}
+
+void StartupToFirstFrame(benchmark::State& state) {
+    const std::vector<Build> all = builds();
+    Samples samples;
+    for (auto _ : state) {
+        for (const Build& build : all) {
+            std::vector<std::string> surgery = headless(build);
+            if (build.knowsStart)
+                surgery.insert(surgery.end(), {"--start", "surgery"});
+            surgery.insert(surgery.end(), {"--frames", "1", "--dump-tree", "/dev/stdout"});
+            const ProcessTimes run = runProcess(surgery);
+            if (!timeVersion(build, samples) || run.status != 0) {
+                state.SkipWithError(("the " + build.name + " launcher did not run").c_str());
+                return;
+            }
+            samples.add(build, "first_frame_ms", run.firstByteMs);
+            samples.add(build, "one_frame_run_ms", run.exitMs);
+        }
+    }
+    samples.report(state, all, {"first_frame_ms", "one_frame_run_ms"}, true);
+}
+
+double replaySeconds(const Build& build, benchmark::State& state) {
+    const launcher::ParsedReplay parsed = launcher::readReplayFile(build.replay);
+    if (!parsed.error.empty()) {
+        state.SkipWithError(parsed.error.c_str());
+        return 0;
+    }
+    return launcher::ReplayPlayer(parsed.events).headlessEndTime();
+}
+
+void FirstPageReplayProcess(benchmark::State& state) {
+    const std::vector<Build> all = builds();
+    Samples samples;
+    for (auto _ : state) {
+        for (const Build& build : all) {
+            std::vector<std::string> replay = headless(build);
+            replay.insert(replay.end(), {"--replay", build.replay});
+            const ProcessTimes run = runProcess(replay);
+            if (!timeVersion(build, samples) || run.status != 0) {
+                state.SkipWithError(("the " + build.name + " launcher did not play the replay").c_str());
+                return;
+            }
+            samples.add(build, "replay_ms", run.exitMs);
+        }
+    }
+    samples.report(state, all, {"replay_ms"}, true);
+    for (const Build& build : all)
+        state.counters[build.name + "_times_real_time"] =
+            replaySeconds(build, state) * 1000 / samples.median(build.name, "replay_ms");
+}
+
+// The build's replay with its end line left out and a shot (skipped, as no --shots is given) `tailSeconds`
+// after its end, so that the run goes on a second past that.
+std::string replayWithTail(const Build& build, double endSeconds, double tailSeconds) {
+    const std::filesystem::path copy = std::filesystem::path(dataFolder()) /
+                                       (build.name + "-tail-" + std::to_string(int(tailSeconds)) + ".replay");
+    std::ifstream in(build.replay);
+    std::ofstream out(copy);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.ends_with(" end"))
+            out << line << '\n';
+    }
+    out << endSeconds + tailSeconds << " shot tail\n";
+    return copy.string();
+}
+
+void SteadyFrameProcess(benchmark::State& state) {
+    constexpr double kShortTail = 1, kLongTail = 201;
+    const std::vector<Build> all = builds();
+    Samples samples;
+    for (auto _ : state) {
+        for (const Build& build : all) {
+            const double end = replaySeconds(build, state);
+            double times[2] = {};
+            for (double tail : {kShortTail, kLongTail}) {
+                std::vector<std::string> run = headless(build);
+                run.insert(run.end(), {"--replay", replayWithTail(build, end, tail)});
+                const ProcessTimes ran = runProcess(run);
+                if (ran.status != 0) {
+                    state.SkipWithError(("the " + build.name + " launcher did not play the replay").c_str());
+                    return;
+                }
+                times[tail == kLongTail] = ran.exitMs;
+            }
+            samples.add(build, "steady_frame_us",
+                        (times[1] - times[0]) * 1000 / ((kLongTail - kShortTail) * 60));
+        }
+    }
+    samples.report(state, all, {"steady_frame_us"}, false);
+}
+
+BENCHMARK(StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(21);
+BENCHMARK(FirstPageReplayProcess)->Unit(benchmark::kMillisecond)->Iterations(11);
+BENCHMARK(SteadyFrameProcess)->Unit(benchmark::kMillisecond)->Iterations(11);
+
+}  // namespace
