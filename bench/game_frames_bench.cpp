@@ -1,7 +1,9 @@
-// The game's own frames, in this process, headless at 640 x 960 as the launcher runs it: what the surgery
-// scene's first frame and a busy frame of it hand the renderer (draw calls, texture runs, quads, textures),
-// and the first page's replay played through: the engine work of its busiest frame after the first, and
-// how much faster than real time the whole replay runs.
+// The game's own frames, in this process, headless at 640 x 960 as the launcher runs it: what each start
+// scene's first frame and a busy surgery frame hand the renderer (draw calls, texture runs, quads,
+// textures); the first page's replay played through: the engine work of its busiest frame after the first
+// (wall time, and the main thread's CPU time, which leaves out the time the machine's load takes the core
+// away), and how much faster than real time the whole replay runs; the scene change from patient
+// selection to the surgery, from the frame that takes the touch to the surgery's first frame.
 //
 // Draw calls are the render queue's batches (a texture or blend change), passes included; a texture run is
 // a stretch of batches that keep one texture bound, so atlas pages show as fewer runs than pictures.
@@ -11,9 +13,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <numeric>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/app/director.h"
 #include "engine/audio/audio_engine.h"
@@ -40,6 +45,13 @@ std::string assetFolder() {
 
 double milliseconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// The CPU time the calling thread has used, in milliseconds.
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 // What a frame hands the renderer, passes and all.
@@ -80,18 +92,18 @@ void report(benchmark::State& state, const char* what, const FrameCounts& counts
     state.counters[prefix + "_textures"] = static_cast<double>(counts.textures.size());
 }
 
-// The game launched through the renderer start entry into a headless view in the surgery with patient 1, as
-// the launcher does for --start surgery, with the settings in a folder of its own; it ends with the
-// director, as the launcher's run does.
+// The game launched through the renderer start entry into a headless view on the start scene of that name
+// (the surgery with patient 1 unless told otherwise), as the launcher does for --start, with the settings in
+// a folder of its own; it ends with the director, as the launcher's run does.
 class GameRun {
   public:
-    GameRun() {
+    explicit GameRun(const char* start = "surgery", int patient = 1) {
         std::filesystem::create_directories(dataFolder());
         engine::SettingsStore::setDataFolder(dataFolder());
         engine::Resources::shared().setSearchDirectories({assetFolder()});
         engine::Random::shared().seed(1);
         resetAppGlobals();
-        StartScene::choose("surgery", 1);
+        StartScene::choose(start, patient);
         GameStart::registerGame();
         brenvik::setViewOpener([](int width, int height) {
             engine::ViewOptions view;
@@ -135,12 +147,15 @@ class GameRun {
     std::uint64_t frames_ = 0;
 };
 
-launcher::ReplayPlayer firstPageReplay(benchmark::State& state) {
-    launcher::ParsedReplay parsed =
-        launcher::readReplayFile(BRENVIK_SOURCE_DIR "/tests/replays/first_page.replay");
+launcher::ParsedReplay shippedReplay(benchmark::State& state, const std::string& name) {
+    launcher::ParsedReplay parsed = launcher::readReplayFile(BRENVIK_SOURCE_DIR "/tests/replays/" + name);
     if (!parsed.error.empty())
         state.SkipWithError(parsed.error.c_str());
-    return launcher::ReplayPlayer(std::move(parsed.events));
+    return parsed;
+}
+
+launcher::ReplayPlayer firstPageReplay(benchmark::State& state) {
+    return launcher::ReplayPlayer(shippedReplay(state, "first_page.replay").events);
 }
 
 // From launch to the end of the first frame, in this process (the start-up benchmark runs processes).
@@ -163,10 +178,30 @@ void SurgeryFirstFrame(benchmark::State& state) {
     report(state, "first", counts);
 }
 
+// Each start scene's first frame, as --start opens it: what it hands the renderer.
+constexpr const char* kStartScenes[] = {"splash", "loading", "main", "selection", "surgery"};
+
+void SceneFirstFrame(benchmark::State& state) {
+    const char* scene = kStartScenes[state.range(0)];
+    state.SetLabel(scene);
+    FrameCounts counts;
+    for (auto _ : state) {
+        GameRun game(scene);
+        if (!game.started()) {
+            state.SkipWithError("the game did not start");
+            return;
+        }
+        game.frame();
+        counts = countsOf(engine::Director::shared().lastFrame());
+    }
+    report(state, "first", counts);
+}
+
 // The first page's replay, from launch to its end: the busiest frame after the first, the frame the most
 // draw calls went out in, and the whole run against the replay's own length.
 void FirstPageReplay(benchmark::State& state) {
     std::chrono::steady_clock::duration busiest{}, total{};
+    double busiestCpuMs = 0;
     FrameCounts busiestCounts;
     double seconds = 0;
     for (auto _ : state) {
@@ -176,7 +211,9 @@ void FirstPageReplay(benchmark::State& state) {
         GameRun game;
         game.frameAt(replay);
         while (game.frameTime() < end) {
+            const double cpuBefore = threadCpuMs();
             busiest = std::max(busiest, game.frameAt(replay));
+            busiestCpuMs = std::max(busiestCpuMs, threadCpuMs() - cpuBefore);
             const FrameCounts counts = countsOf(engine::Director::shared().lastFrame());
             if (counts.drawCalls > busiestCounts.drawCalls)
                 busiestCounts = counts;
@@ -186,6 +223,7 @@ void FirstPageReplay(benchmark::State& state) {
     }
     const double runs = static_cast<double>(state.iterations());
     state.counters["busiest_frame_ms"] = milliseconds(busiest);
+    state.counters["busiest_frame_cpu_ms"] = busiestCpuMs;
     state.counters["times_real_time"] = seconds * 1000 / (milliseconds(total) / runs);
     report(state, "busy", busiestCounts);
 }
@@ -209,6 +247,47 @@ void SteadySurgeryFrame(benchmark::State& state) {
     report(state, "steady", countsOf(engine::Director::shared().lastFrame()));
 }
 
+// Patient selection to the surgery, as choose_patient.replay plays it: from the frame that takes the touch
+// on the patient (the last touch before the scene changes) to the end of the surgery's first frame, in wall
+// time and in the main thread's CPU time, and the longest frame among them. Headless frames do not wait
+// for the clock, so what the game waits for by design (an animation before the change) costs nothing here.
+void SelectionToSurgery(benchmark::State& state) {
+    const launcher::ParsedReplay parsed = shippedReplay(state, "choose_patient.replay");
+    double wallMs = 0, cpuMs = 0, longestMs = 0;
+    for (auto _ : state) {
+        launcher::ReplayPlayer replay(parsed.events);
+        GameRun game("selection");
+        game.frameAt(replay);
+        // The frames from each touch up on, until the scene changes.
+        std::vector<double> walls, cpus;
+        const engine::Scene* selection = engine::Director::shared().getRunningScene();
+        while (engine::Director::shared().getRunningScene() == selection && game.frameTime() < 60) {
+            const double time = game.frameTime();
+            const bool touchUp = std::any_of(parsed.events.begin(), parsed.events.end(), [&](const auto& e) {
+                return e.kind == launcher::ReplayEvent::Kind::Up && e.time <= time &&
+                       e.time > time - 1.0 / 60;
+            });
+            if (touchUp) {
+                walls.clear();
+                cpus.clear();
+            }
+            const double cpuBefore = threadCpuMs();
+            walls.push_back(milliseconds(game.frameAt(replay)));
+            cpus.push_back(threadCpuMs() - cpuBefore);
+        }
+        // The last frame run is the surgery's first: the director changes scenes before it draws.
+        wallMs += std::accumulate(walls.begin(), walls.end(), 0.0);
+        cpuMs += std::accumulate(cpus.begin(), cpus.end(), 0.0);
+        longestMs = std::max(longestMs, *std::max_element(walls.begin(), walls.end()));
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["touch_to_first_frame_ms"] = wallMs / runs;
+    state.counters["touch_to_first_frame_cpu_ms"] = cpuMs / runs;
+    state.counters["longest_frame_ms"] = longestMs;
+}
+
+BENCHMARK(SceneFirstFrame)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(SelectionToSurgery)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(SurgeryFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(FirstPageReplay)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(SteadySurgeryFrame)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -5,6 +5,7 @@
 //   - FirstPageReplayProcess: the first page's replay, exec to exit, against the replay's own length;
 //   - SteadyFrameProcess: a frame after that replay (the popup up, the used instruments parked off the
 //     window), from the difference between running on past its end for kShortTail and kLongTail seconds.
+//   - RandomRunPeakMemory: the most memory a 20-minute random run through the whole game holds at once.
 // Counters: medians in milliseconds (microseconds for a frame) and their ratios to --version.
 //
 // BRENVIK_BENCH_BEFORE names an earlier build's folder holding its launcher (brenvik), its assets (assets/)
@@ -15,6 +16,7 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,11 +24,13 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -72,6 +76,7 @@ struct ProcessTimes {
     double firstByteMs = 0;
     double exitMs = 0;
     int status = -1;
+    double peakMegabytes = 0;  // the most memory it held at once (resident)
 };
 
 double since(Clock::time_point start) {
@@ -114,9 +119,11 @@ ProcessTimes runProcess(const std::vector<std::string>& arguments) {
     }
     close(out[0]);
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    rusage usage{};
+    while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
     }
     times.exitMs = since(start);
+    times.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024;
     times.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return times;
 }
@@ -274,8 +281,57 @@ void SteadyFrameProcess(benchmark::State& state) {
     samples.report(state, all, {"steady_frame_us"}, false);
 }
 
+// A replay of random play from the splash on: a tap somewhere in the design space every half second or so,
+// now and then a drag, for `minutes` of game time; the same for every build.
+std::string randomPlay(int minutes) {
+    const std::filesystem::path file = std::filesystem::path(dataFolder()) / "random-play.replay";
+    std::ofstream out(file);
+    std::mt19937 random(27);
+    std::uniform_real_distribution<double> x(0, 320), y(0, 480), pause(0.2, 0.8);
+    std::bernoulli_distribution drag(0.2);
+    char line[64];
+    for (double t = 1; t < minutes * 60.0; t += pause(random)) {
+        double px = x(random), py = y(random);
+        std::snprintf(line, sizeof line, "%.4f down %.2f %.2f\n", t, px, py);
+        out << line;
+        if (drag(random)) {
+            for (int step = 1; step <= 10; ++step) {
+                px = std::clamp(px + 6, 0.0, 320.0);
+                py = std::clamp(py + 4, 0.0, 480.0);
+                std::snprintf(line, sizeof line, "%.4f move %.2f %.2f\n", t + step / 60.0, px, py);
+                out << line;
+            }
+            t += 10 / 60.0;
+        }
+        std::snprintf(line, sizeof line, "%.4f up %.2f %.2f\n", t + 1 / 60.0, px, py);
+        out << line;
+    }
+    return file.string();
+}
+
+// Peak memory of a 20-minute random run through the whole game, from the splash on, as a process.
+void RandomRunPeakMemory(benchmark::State& state) {
+    const std::vector<Build> all = builds();
+    const std::string play = randomPlay(20);
+    Samples samples;
+    for (auto _ : state) {
+        for (const Build& build : all) {
+            std::vector<std::string> run = headless(build);
+            run.insert(run.end(), {"--replay", play, "--seed", "27"});
+            const ProcessTimes ran = runProcess(run);
+            if (ran.status != 0) {
+                state.SkipWithError(("the " + build.name + " launcher did not play the random run").c_str());
+                return;
+            }
+            samples.add(build, "peak_mb", ran.peakMegabytes);
+        }
+    }
+    samples.report(state, all, {"peak_mb"}, false);
+}
+
 BENCHMARK(StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(21);
 BENCHMARK(FirstPageReplayProcess)->Unit(benchmark::kMillisecond)->Iterations(11);
 BENCHMARK(SteadyFrameProcess)->Unit(benchmark::kMillisecond)->Iterations(11);
+BENCHMARK(RandomRunPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

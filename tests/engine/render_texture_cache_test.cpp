@@ -118,6 +118,28 @@ TEST_F(TextureCacheTest, RemovingUnusedKeepsTexturesThatSpritesShow) {
     EXPECT_EQ(cache_.textureCount(), 0u);
 }
 
+// Once a scene has replaced another, the pictures only the one that left showed leave the cache; those the
+// new one shows, and those held elsewhere, stay, and frames without a change of scene let nothing go.
+TEST_F(TextureCacheTest, AChangeOfSceneLetsGoOfThePicturesOnlyTheSceneThatLeftShowed) {
+    writePng("green.png", Image(8, 4, Color4B(0, 255, 0, 255)));
+    testing_support::HeadlessDirector headless;
+    engine::Scene* first = engine::Scene::create();
+    first->addChild(engine::Sprite::create("red.png"));
+    first->addChild(engine::Sprite::create("blue.png"));
+    headless.show(first);
+    const RefPtr<Texture2D> held = cache_.addImage("green.png");
+    engine::Scene* second = engine::Scene::create();
+    second->addChild(engine::Sprite::create("blue.png"));
+    headless.show(second);
+    EXPECT_EQ(cache_.textureForKey("red.png"), nullptr);
+    EXPECT_NE(cache_.textureForKey("blue.png"), nullptr);
+    EXPECT_EQ(cache_.textureForKey("green.png"), held.get());
+
+    cache_.addImage("red.png");
+    headless.step(5);
+    EXPECT_NE(cache_.textureForKey("red.png"), nullptr);
+}
+
 TEST_F(TextureCacheTest, RemovingAllEmptiesTheCacheAndTheReport) {
     cache_.addImage("red.png");
     cache_.addImage("nowhere.png");

@@ -259,12 +259,17 @@ void Director::runFrame() {
         ActionManager::shared().update(deltaTime_);
         Scheduler::shared().update(deltaTime_);
     }
-    if (nextScene_)
+    const bool sceneChanges = nextScene_ != nullptr;
+    if (sceneChanges)
         setNextScene();
     stats_.updateMs = millisecondsSince(start);
     drawScene();
     start = std::chrono::steady_clock::now();
     AutoreleasePool::shared().drain();
+    // The scene that left is gone with the pool: the pictures and atlas pages only it showed go with it,
+    // so that memory holds the screens on show rather than every screen seen since the start.
+    if (sceneChanges)
+        TextureCache::shared().removeUnusedTextures();
     stats_.updateMs += millisecondsSince(start);
     stats_.render = queue_.statistics();
     stats_.loads += takeFrameLoads();
