@@ -58,6 +58,14 @@ struct Sound {
         return decibels(peak);
     }
 
+    double mean() const {
+        double sum = 0;
+        for (float s : samples) {
+            sum += s;
+        }
+        return sum / double(samples.size());
+    }
+
     double rms(size_t from, size_t count) const {
         double power = 0;
         for (size_t i = from; i < from + count; ++i) {
@@ -179,6 +187,16 @@ TEST_F(Sounds, OneShotsStartAndEndSoftly) {
         EXPECT_LE(decibels(sound.rms(0, edge)), sound.peakDb() - 20) << name << " starts with a click";
         EXPECT_LE(decibels(sound.rms(sound.samples.size() - edge, edge)), sound.peakDb() - 20)
             << name << " ends with a click";
+    }
+}
+
+TEST_F(Sounds, NoSoundLeansToOneSideOfSilence) {
+    // A wave that stays on one side of zero is heard as a thump without a pitch, and pops where it starts
+    // and stops; the low knocks of the presses lean a little, a tone that came out one-signed leans by half.
+    for (const std::string& name : soundNames()) {
+        const Sound sound = decoded(name);
+        EXPECT_LE(std::abs(sound.mean()), 0.3 * sound.rms(0, sound.samples.size()))
+            << name << " is offset from silence by " << sound.mean();
     }
 }
 

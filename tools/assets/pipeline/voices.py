@@ -15,7 +15,12 @@ LOUDNESS_DB = -17.0
 EDGE_SECONDS = 0.04
 FADE_SECONDS = 0.015
 REVERB_TAIL_SECONDS = 0.35
-SHAPING = (LOUDNESS_DB, EDGE_SECONDS, FADE_SECONDS, REVERB_TAIL_SECONDS)
+# The trim cuts where the words cross its threshold, often in the middle of a wave: these fades on the words
+# themselves keep that cut from clicking at the first sound and at the last, before the room rings out.
+WORD_FADE_IN_SECONDS = 0.006
+WORD_FADE_OUT_SECONDS = 0.02
+SHAPING = (LOUDNESS_DB, EDGE_SECONDS, FADE_SECONDS, REVERB_TAIL_SECONDS, WORD_FADE_IN_SECONDS,
+           WORD_FADE_OUT_SECONDS)
 
 
 def read_voices():
@@ -33,6 +38,7 @@ def voice_job(name, words, voice, out_dir, work_dir):
     def make():
         scratch.mkdir(parents=True, exist_ok=True)
         spoken, trimmed = scratch / f"{name}.spoken.wav", scratch / f"{name}.trimmed.wav"
+        words_only = scratch / f"{name}.words.wav"
         warm, soft = scratch / f"{name}.warm.wav", scratch / f"{name}.soft.wav"
         speak = ["espeak-ng", "-v", voice["voice"], "-p", voice["pitch"], "-s", voice["speed"]]
         run([*speak, "-w", spoken, words], making=name)
@@ -44,8 +50,9 @@ def voice_job(name, words, voice, out_dir, work_dir):
             ],
             making=name,
         )
+        audio.soften_edges(trimmed, words_only, WORD_FADE_IN_SECONDS, WORD_FADE_OUT_SECONDS, making=name)
         room = ["pad", EDGE_SECONDS, REVERB_TAIL_SECONDS, *voice["warmth"].split()]
-        run([*audio.SOX, "-G", trimmed, warm, *room], making=name)
+        run([*audio.SOX, "-G", words_only, warm, *room], making=name)
         audio.soften_edges(warm, soft, FADE_SECONDS, FADE_SECONDS * 4, making=name)
         audio.finish(soft, output, LOUDNESS_DB, scratch, making=name)
 
