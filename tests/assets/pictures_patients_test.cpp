@@ -361,6 +361,57 @@ TEST(PatientRig, ShutEyelidsHideTheEnlargedEyeWhite) {
     }
 }
 
+// How much of each part of an eye white at rest lid frame `frame` hides: the halves below and above its
+// middle, and the upper half's outer and inner sides.
+struct LidCover {
+    double lower = 0, upper = 0, upperOuter = 0, upperInner = 0;
+};
+
+LidCover lidCover(Rig& rig, const std::string& side, int frame) {
+    const PlacedPicture& white = rig.part("white_part_" + side);
+    const PlacedPicture& lid = rig.lid(side, frame);
+    const double outward = side == "L" ? -1 : 1;
+    double counts[4] = {}, hidden[4] = {};
+    white.forEachPixelAtLeast(kVisible, [&](Point p) {
+        const bool above = p.y > white.centre().y;
+        const bool outer = (p.x - white.centre().x) * outward > 0;
+        const bool covered = lid.opaqueAt(p);
+        for (int part : {above ? 1 : 0, above ? (outer ? 2 : 3) : -1}) {
+            if (part >= 0) {
+                counts[part] += 1;
+                hidden[part] += covered ? 1 : 0;
+            }
+        }
+    });
+    return {hidden[0] / counts[0], hidden[1] / counts[1], hidden[2] / counts[2], hidden[3] / counts[3]};
+}
+
+// The faces rest on these lid frames; a face that only moves the upper lid a little reads as no face at all.
+constexpr int kHappyLid = 1, kNeutralLid = 5, kSadLid = 6;
+
+TEST(PatientRig, TheHappyFacesEyesSmileWithTheCheeksPushedUp) {
+    for (int patient : kPatients) {
+        Rig rig(patient);
+        for (const std::string& side : kSides) {
+            EXPECT_GE(lidCover(rig, side, kHappyLid).lower, 0.25) << rig.label() << " " << side;
+            EXPECT_LE(lidCover(rig, side, kNeutralLid).lower, 0.02) << rig.label() << " " << side;
+        }
+    }
+}
+
+TEST(PatientRig, TheSadFacesLidsDroopTowardTheOuterCorners) {
+    for (int patient : kPatients) {
+        Rig rig(patient);
+        for (const std::string& side : kSides) {
+            const LidCover sad = lidCover(rig, side, kSadLid);
+            const LidCover neutral = lidCover(rig, side, kNeutralLid);
+            EXPECT_GE(sad.upperOuter, sad.upperInner + 0.15) << rig.label() << " " << side;
+            EXPECT_GE(sad.upper, neutral.upper + 0.2) << rig.label() << " " << side;
+            EXPECT_NEAR(neutral.upperOuter, neutral.upperInner, 0.05) << rig.label() << " " << side;
+        }
+    }
+}
+
 TEST(PatientRig, MustacheShowsPastTheFace) {
     for (int patient : kPatients) {
         Rig rig(patient);
