@@ -28,7 +28,8 @@ def room():
 
 def window(x, y):
     sky = rect(x, y, 190, 230, "#bfe9ff", 18)
-    sun = circle(x + 140, y + 60, 26, PALETTE["sun"], 4)
+    # In the pane's far corner: nearer the bars it peeped out from behind the settings and back buttons.
+    sun = circle(x + 30, y + 32, 22, PALETTE["sun"], 4)
     cloud = (ellipse(x + 70, y + 140, 40, 20, PALETTE["white"], 0) + ellipse(x + 100, y + 128, 30, 22, PALETTE["white"], 0))
     bars = rect(x + 90, y, 10, 230, PALETTE["white"], 0, 4) + rect(x, y + 110, 190, 10, PALETTE["white"], 0, 4)
     sill = rect(x - 12, y + 226, 214, 18, PALETTE["sand"], 8)
