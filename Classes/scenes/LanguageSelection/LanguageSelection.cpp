@@ -63,10 +63,25 @@ LanguageSelection* LanguageSelection::create() {
 }
 
 LanguageSelection::~LanguageSelection() {
+    if (LanguageSelection** kept = Kept_In())
+        *kept = nullptr;
+}
+
+LanguageSelection** LanguageSelection::Kept_In() const {
     for (LanguageSelection** opened : {&lng, &lng1, &lng2}) {
         if (*opened == this)
-            *opened = nullptr;
+            return opened;
     }
+    return nullptr;
+}
+
+// A screen can be replaced while its chooser is open (the patient touched just before the language button,
+// the zoom view's back key under the chooser): the next screen must not take a chooser for open that went
+// with the last one, or its first back key would close nothing.
+void LanguageSelection::onExit() {
+    Layer::onExit();
+    if (Kept_In())
+        isOpenMore = 0;
 }
 
 void LanguageSelection::openOver(engine::Node* screen, LanguageSelection*& opened) {

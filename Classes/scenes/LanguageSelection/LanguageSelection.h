@@ -25,6 +25,9 @@ class LanguageSelection : public engine::Layer {
     // Forgets itself in the opener's global (`lng`, `lng1`, `lng2`) once it is gone.
     ~LanguageSelection() override;
     bool init() override;
+    // However it goes (closed, a language chosen, or taken away with the screen under it when that screen is
+    // replaced), no chooser is counted open afterwards.
+    void onExit() override;
 
     void onTouchesBegan(const engine::TouchList& touches) override;
     void onTouchesMoved(const engine::TouchList& touches) override;
@@ -52,6 +55,8 @@ class LanguageSelection : public engine::Layer {
     engine::Point Touch_Point;
 
   private:
+    // The opener's global that keeps this chooser, or null.
+    LanguageSelection** Kept_In() const;
     void Close();
     void Choose(int languageId);
     // Takes the chooser away at the end of the frame, once the menu that was pressed has finished with

@@ -190,6 +190,22 @@ TEST_F(LanguageChooser, TheBackKeyOfTheScreenUnderneathTakesItAwayFirst) {
     EXPECT_EQ(hostCallCount({"getInstance", {}}), 0);
 }
 
+// The patient on the stage was touched, and the language button pressed while the patient grows: the
+// surgery opens with the chooser gone, so its first back key leaves as usual instead of closing nothing.
+TEST_F(LanguageChooser, AChooserThatGoesWithItsScreenLeavesNoneOpenForTheNextScreen) {
+    show(Character_Selection_Screen::scene);
+    stepSeconds(1.7f);
+    tap(atReference({293, 414}));
+    tap(running<Character_Selection_Screen>()->Sel_Language_Item);
+    ASSERT_NE(lng2, nullptr);
+    stepSeconds(1);
+    ASSERT_NE(running<Brenvik_Phase1>(), nullptr);
+    EXPECT_EQ(lng2, nullptr);
+    EXPECT_EQ(isOpenMore, 0);
+    backKey();
+    EXPECT_NE(running<Character_Selection_Screen>(), nullptr);
+}
+
 TEST_F(LanguageChooser, ASettingsFileThatCannotBeWrittenLeavesTheGameInTheChosenLanguageWithALogLine) {
     // The data folder cannot be made: a file stands where its parent should be.
     const std::filesystem::path blocked = dataFolder() / "a-file";
