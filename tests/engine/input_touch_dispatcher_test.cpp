@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/app/director.h"
@@ -258,6 +259,31 @@ TEST_F(TouchDispatch, NoTouchReachesAnyoneWhileATransitionRuns) {
     finger_.tap(kPoint);
     EXPECT_TRUE(journal_.empty());
     EXPECT_EQ(touchesDown(), 0u);
+}
+
+// A finger landing asks for another scene: the leaving scene hears nothing more of that frame's touches
+// (another finger lifting, moving or landing), so a button cannot fire a second time on its way out.
+TEST_F(TouchDispatch, OnceAHandlerHasAskedForAnotherSceneTheLeavingOneHearsNoMoreTouches) {
+    TargetedProbe* probe = addTargeted("T", 0, false);
+    addStandard("S");
+    finger_.press(kPoint, 0);
+    finger_.press(kPoint, 1);
+    journal_.clear();
+    RefPtr<engine::Scene> next = engine::Scene::create();
+    probe->alsoOnBegan = [&] { headless_.director().replaceScene(next.get()); };
+    for (const auto& [type, id] : {std::pair{engine::ViewEvent::Type::TouchBegan, 2},
+                                   std::pair{engine::ViewEvent::Type::TouchEnded, 0},
+                                   std::pair{engine::ViewEvent::Type::TouchMoved, 1},
+                                   std::pair{engine::ViewEvent::Type::TouchBegan, 3}}) {
+        engine::ViewEvent event;
+        event.type = type;
+        event.touchId = id;
+        event.location = headless_.director().convertToUI(kPoint);
+        headless_.director().injectViewEvent(event);
+    }
+    headless_.step();
+    EXPECT_EQ(journal_, (Journal{"T began 2", "S began 2"}));
+    EXPECT_EQ(headless_.director().getRunningScene(), next.get());
 }
 
 TEST_F(TouchDispatch, ALayerIsRegisteredOnlyWhileInTheRunningSceneAndTouchEnabled) {

@@ -152,7 +152,7 @@ void TouchDispatcher::touchBegan(int id, Vec2 viewLocation) {
         log("Touch %d began again before it ended; the earlier one is cancelled", id);
         follow(id, touches_[id].touch->getLocationInView(), kCancelled);
     }
-    if (context_.isInTransition())
+    if (!handsOver())
         return;
     RefPtr<Touch> touch = Touch::create(id, viewLocation, context_);
     touches_[id] = ActiveTouch{touch, false};
@@ -170,7 +170,7 @@ void TouchDispatcher::follow(int id, Vec2 viewLocation, const Phase& phase) {
     // A copy, which keeps the touch alive after it has left the map.
     const ActiveTouch active = found->second;
     active.touch->moveTo(viewLocation);
-    if (!context_.isInTransition()) {
+    if (handsOver()) {
         DispatchScope scope(*this);
         tellClaimers(active.touch.get(), phase.claimers);
         if (!active.swallowed)
@@ -178,6 +178,12 @@ void TouchDispatcher::follow(int id, Vec2 viewLocation, const Phase& phase) {
     }
     if (phase.ends)
         forget(id);
+}
+
+// Not while a transition runs, nor once a handler has asked for another scene: the scene on its way out
+// hears nothing more, so that a second finger lifting in the same frame cannot press a button again.
+bool TouchDispatcher::handsOver() const {
+    return !context_.isInTransition() && !context_.isSceneChangePending();
 }
 
 void TouchDispatcher::forget(int id) {

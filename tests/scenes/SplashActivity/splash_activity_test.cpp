@@ -107,6 +107,25 @@ TEST_F(Splash, OnlyWhereTheTouchEndsCounts) {
     EXPECT_NE(running<HelloWorld>(), nullptr);
 }
 
+// A child's two fingers lifting off the play picture in the same frame: one title screen is built (one
+// analytics hit, one set of host calls), and the music starts once.
+TEST_F(Splash, TwoFingersLiftingOnThePlayPictureInOneFrameOpenOneTitleScreen) {
+    start();
+    touchDown(onPlay(), 0);
+    touchDown(onPlay(), 1);
+    for (int finger : {0, 1}) {
+        engine::ViewEvent up;
+        up.type = engine::ViewEvent::Type::TouchEnded;
+        up.touchId = finger;
+        up.location = director().convertToUI(onPlay());
+        director().injectViewEvent(up);
+    }
+    step();
+    EXPECT_EQ(musicPlays(), 1);
+    EXPECT_NE(running<HelloWorld>(), nullptr);
+    EXPECT_EQ(log().countContaining("in bg"), 1) << "title screens built";
+}
+
 TEST_F(Splash, TheBackKeyOnlyTellsTheHost) {
     start();
     const SplashActivity* staying = &splash();

@@ -14,7 +14,7 @@ class InputContext {
     virtual Vec2 convertToGL(Vec2 viewLocation) const = 0;
     // No touch or key is handed over while a transition runs.
     virtual bool isInTransition() const = 0;
-    // Once a handler has asked for another scene, a key goes no further.
+    // Once a handler has asked for another scene, no key or touch goes further.
     virtual bool isSceneChangePending() const = 0;
     // Keys go only to the layers of this scene.
     virtual Scene* getRunningScene() const = 0;

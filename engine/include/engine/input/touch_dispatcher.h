@@ -85,6 +85,7 @@ class TouchDispatcher {
     void tellClaimers(Touch* touch, TargetedCall call);
     void tellStandardHandlers(Touch* touch, StandardCall call);
     void forget(int id);
+    bool handsOver() const;
     template <class Handler>
     void addHandler(std::vector<Handler>& handlers, Handler handler);
     // Applies `change` to the handler lists now, or after the dispatch under way.
