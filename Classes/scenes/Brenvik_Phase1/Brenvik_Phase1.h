@@ -493,4 +493,5 @@ class Brenvik_Phase1 : public engine::Layer {
     void NextView_Blocker_Create();
     void NextView_Panel_Create();
     void NextView_Spin_Out();
+    void NextView_Buttons_Enabled(bool enabled);
 };

@@ -108,6 +108,7 @@ void Brenvik_Phase1::NextView_Panel_Create() {
 
 void Brenvik_Phase1::NextViewPanel_Popup() {
     ReferenceCanvas::applyScale(NextView_Blocker, ReferenceCanvas::ref(1.2f));
+    NextView_Buttons_Enabled(true);
     NextView_Panel->applyAction(
         QelSpawn::applySpawn(QelScaleTo::applyScale(kSpinSeconds, ReferenceCanvas::meanScale()),
                              QelRotateBy::applyRotate(kSpinSeconds, kSpinDegrees)));
@@ -124,12 +125,19 @@ void Brenvik_Phase1::fun_NextView_BTN(engine::Ref* sender) {
     NextView_Spin_Out();
 }
 
-// The blocker swallows touches until the panel has spun away.
+// The blocker swallows touches until the panel has spun away. The popup's buttons are dead from the first
+// press on: a second tap on the spinning next button would turn a second page and skip one.
 void Brenvik_Phase1::NextView_Spin_Out() {
+    NextView_Buttons_Enabled(false);
     NextView_Panel->applyAction(QelSpawn::applySpawn(QelScaleTo::applyScale(kSpinSeconds, 0),
                                                      QelRotateBy::applyRotate(kSpinSeconds, kSpinDegrees)));
     NextView_Blocker->applyAction(
         QelSequence::applySequence(QelDelayTime::applyDelayTime(kSpinSeconds), QelScaleTo::applyScale(0, 0)));
+}
+
+void Brenvik_Phase1::NextView_Buttons_Enabled(bool enabled) {
+    NextView_Close_Menu->applyEnabled(enabled);
+    NextView_Next_Menu->applyEnabled(enabled);
 }
 
 // The blocker's own press does nothing: it is there to swallow the touches under the popup.

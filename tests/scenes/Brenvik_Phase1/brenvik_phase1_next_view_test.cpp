@@ -235,6 +235,22 @@ TEST_F(NextViewPopup, TheNextButtonTurnsToTheSecondPageAndSpinsThePopupOutWithou
         EXPECT_EQ(item->getScale(), 0);
 }
 
+// A quick second tap on the next button while the popup spins away turns no second page: the first tap
+// on page 1 would otherwise skip the second page's instruments, or the zoom page.
+TEST_F(NextViewPopup, ASecondTapOnTheNextButtonWhileThePopupSpinsAwayTurnsNoSecondPage) {
+    start();
+    switchTorchOn();
+    Scene& scene = surgery();
+    showPopup();
+    const Vec2 pressed = centreOf(scene.NextView_Next_Item);
+    tap(pressed);
+    ASSERT_EQ(scene.Panel_Page, PanelPage::kSecondInstruments);
+    for (int frame = 0; frame < 20; ++frame) {
+        tap(frame % 2 ? pressed : centreOf(scene.NextView_Next_Item));
+        ASSERT_EQ(scene.Panel_Page, PanelPage::kSecondInstruments) << "frame " << frame;
+    }
+}
+
 TEST_F(NextViewPopup, WhileItShowsTheBlockerSwallowsEveryTouchUnderIt) {
     start();
     switchTorchOn();
