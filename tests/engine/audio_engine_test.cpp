@@ -278,6 +278,22 @@ TEST_F(AudioEngineTest, ListenersHearEveryCallWithItsDetails) {
     EXPECT_STREQ(engine::audioOpName(events[4].op), "effect.pauseAll");
 }
 
+TEST_F(AudioEngineTest, NoSoundIsNeitherStoppedNorPausedNorReported) {
+    const EffectId id = audio().playEffect("long.wav", true);
+    std::vector<engine::AudioEvent> events;
+    const int listener = AudioEngine::addListener([&](const engine::AudioEvent& e) { events.push_back(e); });
+    audio().stopEffect(engine::kNoEffect);
+    audio().pauseEffect(engine::kNoEffect);
+    audio().resumeEffect(engine::kNoEffect);
+    EXPECT_EQ(audio().effectState(id), engine::EffectState::Playing);
+    audio().stopEffect(id);
+    AudioEngine::removeListener(listener);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].op, AudioOp::EffectStop);
+    EXPECT_EQ(events[0].id, id);
+    EXPECT_NE(id, engine::kNoEffect);
+}
+
 // The peak sample of 16-bit output SDL's disk driver wrote, from 0 to 1.
 double peakOf(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

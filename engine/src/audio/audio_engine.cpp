@@ -24,8 +24,10 @@ ListenerList<AudioEvent>& listeners() {
 
 // Process-wide, so that ids stay unique across a shutdown and a new device.
 EffectId nextEffectId() {
-    static EffectId last = 0;
-    return ++last;
+    static EffectId last = kNoEffect;
+    if (++last == kNoEffect)
+        ++last;
+    return last;
 }
 
 float clampVolume(float volume) {
@@ -224,7 +226,7 @@ int AudioEngine::oldestNonLoopingChannel() const {
 }
 
 int AudioEngine::channelOf(EffectId id) const {
-    if (id == 0 || !backend_)
+    if (id == kNoEffect || !backend_)
         return -1;
     for (int channel = 0; channel < kChannelCount; ++channel) {
         if (channels_[channel].id == id)
@@ -264,16 +266,22 @@ void AudioEngine::setPaused(int channel, bool paused) {
 }
 
 void AudioEngine::pauseEffect(EffectId id) {
+    if (id == kNoEffect)
+        return;
     notify(AudioOp::EffectPause, {}, false, id);
     setPaused(channelOf(id), true);
 }
 
 void AudioEngine::resumeEffect(EffectId id) {
+    if (id == kNoEffect)
+        return;
     notify(AudioOp::EffectResume, {}, false, id);
     setPaused(channelOf(id), false);
 }
 
 void AudioEngine::stopEffect(EffectId id) {
+    if (id == kNoEffect)
+        return;
     notify(AudioOp::EffectStop, {}, false, id);
     const int channel = channelOf(id);
     if (channel < 0)

@@ -21,6 +21,9 @@ struct Track;
 // Every effect played gets a new id; ids are never reused while the process lives, so an id kept after its
 // sound ended can never touch a newer one.
 using EffectId = unsigned;
+// No sound: what an effect field holds before its sound first plays. Stopping, pausing or resuming it does
+// nothing and is not reported.
+constexpr EffectId kNoEffect = 0;
 
 enum class EffectState { Stopped, Playing, Paused };
 
