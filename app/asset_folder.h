@@ -12,4 +12,10 @@ std::string defaultAssetFolder();
 // The folder an installed launcher at `program` looks in first.
 std::filesystem::path installedAssetFolder(const std::filesystem::path& program);
 
+// What is wrong with `folder` as the game's asset folder, in a few words; empty when it will do. The folder
+// must be there and hold the few files no screen can do without (the fonts and their fallback list): a
+// missing, empty or unrelated folder would otherwise run as a screen of placeholders. A single missing
+// picture or sound is not checked here; the game shows a placeholder for it and logs its name.
+std::string assetFolderProblem(const std::string& folder);
+
 }  // namespace launcher

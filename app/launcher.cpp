@@ -76,10 +76,13 @@ void settle(Options& options) {
         options.language = languageFlagOf(engine::Application::systemLocale());
 }
 
+std::string assetFolder(const Options& options) {
+    return options.assetDir.empty() ? defaultAssetFolder() : options.assetDir;
+}
+
 // What the game finds around it: its files, its randomness, the device's language, its stored settings.
 void prepareEngine(const Options& options) {
-    engine::Resources::shared().setSearchDirectories(
-        {options.assetDir.empty() ? defaultAssetFolder() : options.assetDir});
+    engine::Resources::shared().setSearchDirectories({assetFolder(options)});
     if (options.seed)
         engine::Random::shared().seed(*options.seed);
     engine::Application::setLanguageOverride(options.language);
@@ -222,6 +225,10 @@ int run(const Options& commandLine, const Preparation& prepare) {
     settle(options);
     if (prepare)
         prepare(options);
+    if (const std::string problem = assetFolderProblem(assetFolder(options)); !problem.empty()) {
+        complain(problem);
+        return 2;
+    }
     Outputs outputs;
     if (!prepareOutputs(options, outputs))
         return 1;

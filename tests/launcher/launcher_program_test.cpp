@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -88,6 +89,50 @@ TEST_F(LauncherProgram, AReplayThatCannotBePlayedIsOneShortLineOfError) {
         EXPECT_EQ(outcome.exitCode, 2) << file;
         EXPECT_EQ(outcome.standardError, "brenvik: " + error + "\n");
     }
+}
+
+// A folder of links to the generated assets, less the files `leaveOut` picks.
+template <class LeaveOut>
+void linkAssets(const std::filesystem::path& into, LeaveOut leaveOut) {
+    std::filesystem::create_directory(into);
+    for (const auto& entry : std::filesystem::directory_iterator(std::getenv("BRENVIK_ASSET_DIR"))) {
+        if (!leaveOut(entry.path().filename().string()))
+            std::filesystem::create_symlink(entry.path(), into / entry.path().filename());
+    }
+}
+
+TEST_F(LauncherProgram, AWrongAssetFolderStopsTheRunWithOneLine) {
+    write("a-file", "not a folder");
+    std::filesystem::create_directory(folder / "empty");
+    std::filesystem::create_directory(folder / "unrelated");
+    write("unrelated/notes.txt", "shopping list");
+    linkAssets(folder / "no-cookies", [](const std::string& name) { return name == "Cookies.ttf"; });
+    const std::string lacksAll =
+        " lacks fonts.txt, Cookies.ttf and angrybirdsregular.ttf; name the folder the "
+        "asset build made";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"nowhere", " does not exist"},
+        {"a-file", " is not a folder"},
+        {"empty", lacksAll},
+        {"unrelated", lacksAll},
+        {"no-cookies", " lacks Cookies.ttf; name the folder the asset build made"},
+    };
+    for (const auto& [name, problem] : cases) {
+        const ChildOutcome outcome = headless({"--asset-dir", path(name), "--trace", path("trace.jsonl")});
+        EXPECT_EQ(outcome.exitCode, 2) << name;
+        EXPECT_EQ(outcome.standardError, "brenvik: the asset folder " + path(name) + problem + "\n");
+        EXPECT_FALSE(exists("trace.jsonl")) << name;
+    }
+}
+
+TEST_F(LauncherProgram, MissingPicturesStillShowPlaceholdersAndTheRunGoesOn) {
+    linkAssets(folder / "no-pictures",
+               [](const std::string& name) { return name.ends_with(".png") || name == "atlas"; });
+    const ChildOutcome outcome =
+        headless({"--asset-dir", path("no-pictures"), "--frames", "3", "--trace", path("trace.jsonl")});
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.standardError;
+    EXPECT_NE(read("trace.jsonl").find("Missing resource file: "), std::string::npos);
+    EXPECT_NE(read("trace.jsonl").find("Showing a placeholder for the image file: "), std::string::npos);
 }
 
 TEST_F(LauncherProgram, ABadSizeNamesTheRange) {
