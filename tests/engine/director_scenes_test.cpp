@@ -163,6 +163,36 @@ TEST_F(DirectorScenes, FadeRunsTheIncomingSceneFromItsFirstFrameAndBlocksTouches
     EXPECT_EQ(centre(), kBlue);
 }
 
+TEST_F(DirectorScenes, AFadeReplacedByAnotherBeforeItEndsStopsTheScenesItWasShowing) {
+    RefPtr<ProbeScene> first = ProbeScene::create(kRed);
+    RefPtr<ProbeScene> second = ProbeScene::create(kBlue);
+    RefPtr<ProbeScene> third = ProbeScene::create(Color4B(0, 255, 0, 255));
+    headless_.show(first.get());
+    director().replaceScene(engine::TransitionFade::create(1.0f, second.get(), {255, 255, 255}));
+    headless_.step(10);
+    ASSERT_TRUE(first->isRunning());
+    ASSERT_TRUE(second->isRunning());
+
+    director().replaceScene(engine::TransitionFade::create(1.0f, third.get(), {255, 255, 255}));
+    headless_.step();
+    EXPECT_FALSE(first->isRunning());
+    EXPECT_FALSE(second->isRunning());
+    EXPECT_TRUE(third->isRunning());
+    const int firstTicks = first->ticks;
+    const int secondTicks = second->ticks;
+    headless_.step(70);
+    EXPECT_EQ(first->ticks, firstTicks);
+    EXPECT_EQ(second->ticks, secondTicks);
+    EXPECT_EQ(director().getRunningScene(), third.get());
+    EXPECT_EQ(first->exits, 1);
+    EXPECT_EQ(second->exits, 1);
+    EXPECT_EQ(first->cleanups, 1);
+    EXPECT_EQ(second->cleanups, 1);
+    EXPECT_EQ(second->transitionsFinished, 0);
+    EXPECT_EQ(third->transitionsFinished, 1);
+    EXPECT_EQ(centre(), Color4B(0, 255, 0, 255));
+}
+
 TEST_F(DirectorScenes, PausingStopsTimeButNotDrawing) {
     RefPtr<ProbeScene> scene = ProbeScene::create(kRed);
     headless_.show(scene.get());

@@ -28,8 +28,11 @@ void TransitionScene::onEnter() {
     inLook_ = lookOf(*inScene_);
     if (outScene_)
         outLook_ = lookOf(*outScene_);
-    cleanupOutScene_ = Director::shared().isSendCleanupToScene();
-    if (outScene_)
+    // A transition that this one replaced before its end has already been ended by the director, which
+    // exited and cleaned it up as it left: this one only goes on drawing it.
+    const bool outSceneRuns = outScene_ && outScene_->isRunning();
+    cleanupOutScene_ = outSceneRuns && Director::shared().isSendCleanupToScene();
+    if (outSceneRuns)
         outScene_->onExitTransitionDidStart();
     inScene_->onEnter();
     schedule(engine::method(&TransitionScene::tick));
@@ -58,7 +61,7 @@ void TransitionScene::finish() {
 void TransitionScene::onExit() {
     Scene::onExit();
     restoreOnce();
-    if (outScene_)
+    if (outScene_ && outScene_->isRunning())
         outScene_->onExit();
     if (finished_) {
         inScene_->onEnterTransitionDidFinish();
