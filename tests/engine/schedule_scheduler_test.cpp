@@ -41,10 +41,10 @@ class SchedulerTest : public testing::Test {
             ticker->onEnter();
         return ticker;
     }
-    void runFrames(int count) {
+    void runFrames(int count, float frameSeconds = kFrame) {
         for (int i = 0; i < count; ++i) {
             ++frame_;
-            Scheduler::shared().update(kFrame);
+            Scheduler::shared().update(frameSeconds);
         }
     }
     int frame_ = 0;
@@ -83,6 +83,37 @@ INSTANTIATE_TEST_SUITE_P(
                     TimingCase{"OnceAfterOneSecond", 0, 0, 1, 200, {60}},
                     TimingCase{"OnceWithoutDelay", 0, 0, 0, 5, {1}}),
     [](const testing::TestParamInfo<TimingCase>& info) { return info.param.name; });
+
+// Frame times that are not exact in binary add up to a hair less than the interval by its due frame: the
+// call still falls on that frame.
+struct RateCase {
+    const char* name;
+    int framesPerSecond;
+    float interval;
+    std::vector<int> expectedFrames;
+};
+
+void PrintTo(const RateCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SchedulerAtOtherRates : public SchedulerTest, public testing::WithParamInterface<RateCase> {};
+
+TEST_P(SchedulerAtOtherRates, IntervalsEndOnTheFrameThatReachesThem) {
+    const RateCase& c = GetParam();
+    RefPtr<Ticker> ticker = makeTicker();
+    ticker->schedule(method(&Ticker::tick), c.interval, Scheduler::kRepeatForever, 0);
+    runFrames(c.expectedFrames.back(), 1.0f / static_cast<float>(c.framesPerSecond));
+    EXPECT_EQ(ticker->ticks, c.expectedFrames);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, SchedulerAtOtherRates,
+                         testing::Values(RateCase{"TenthOfASecondAt50Hz", 50, 0.1f, {5, 10, 15, 20}},
+                                         RateCase{"TenthOfASecondAt30Hz", 30, 0.1f, {3, 6, 9}},
+                                         RateCase{"FifthOfASecondAt25Hz", 25, 0.2f, {5, 10}},
+                                         RateCase{"ThirdOfASecondAt120Hz", 120, 1.0f / 3, {40, 80}},
+                                         RateCase{"TenthOfASecondAt60Hz", 60, 0.1f, {6, 12}}),
+                         [](const testing::TestParamInfo<RateCase>& info) { return info.param.name; });
 
 TEST_F(SchedulerTest, EveryFrameCallGetsTheFrameTime) {
     RefPtr<Ticker> ticker = makeTicker();

@@ -38,6 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                     LevelCase{"digits_after_arabic_in_latin_text", U"a جد 12", {0, 0, 1, 1, 1, 2, 2}},
                     LevelCase{"digits_leading_arabic_text", U"12 جد", {2, 2, 1, 1, 1}},
                     LevelCase{"mark_follows_its_letter", U"ج\u0301", {1, 1}},
+                    LevelCase{"mark_keeps_its_letters_level_in_latin_text", U"a ج\u0301", {0, 0, 1, 1}},
+                    LevelCase{"marks_after_arabic_then_latin", U"a ج\u0301\u0302 b", {0, 0, 1, 1, 1, 0, 0}},
                     LevelCase{"neutral_only", U"!?", {0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 

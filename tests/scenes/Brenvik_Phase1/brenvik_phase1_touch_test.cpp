@@ -95,6 +95,28 @@ TEST_F(SurgeryTreatment, ThePlateDroppedOnItsPlaceHoldsTheTonguePointsAtTheTorch
     EXPECT_TRUE(scene.MouthPlate_Target->isVisible());
 }
 
+TEST_F(SurgeryTreatment, ThePlatesDropPlaceShowsFromThePickUntilTheDropOrTheReturn) {
+    start();
+    Brenvik_Phase1& scene = surgery();
+    EXPECT_FALSE(scene.MouthPlate_Target->isVisible());
+
+    // Picked and carried back without a drop: the place shows while the plate is held, and goes with it.
+    pickAndDragTo(scene.MouthPlate_Item, forehead());
+    EXPECT_TRUE(scene.MouthPlate_Target->isVisible());
+    EXPECT_TRUE(showsPicture(scene.MouthPlate_Target, "Mouth_Pad_Hint.png"));
+    liftAndSettle();
+    EXPECT_FALSE(scene.MouthPlate_Placed);
+    EXPECT_FALSE(scene.MouthPlate_Target->isVisible());
+
+    // Picked again and dropped on it: the place becomes the plate.
+    pickAndDragTo(scene.MouthPlate_Item, forehead());
+    EXPECT_TRUE(scene.MouthPlate_Target->isVisible());
+    EXPECT_TRUE(showsPicture(scene.MouthPlate_Target, "Mouth_Pad_Hint.png"));
+    touchMove(centreOf(scene.MouthPlate_Target));
+    EXPECT_TRUE(scene.MouthPlate_Placed);
+    EXPECT_TRUE(showsPicture(scene.MouthPlate_Target, "Mouth_Pad2.png"));
+}
+
 // The instruments that work only in the light, dragged over their wound with the torch off and on.
 struct LightCase {
     const char* name;
