@@ -23,8 +23,9 @@ using ReferenceCanvas::ref;
 
 namespace {
 
-std::string numbered(const char* pattern, int number) {
-    return engine::formatText(pattern, number);
+// "Dirt3.png" for the third of the "Dirt" pictures.
+std::string numbered(const char* name, int number) {
+    return engine::formatText("%s%d.png", name, number);
 }
 
 QelImage* placeItem(Zoom& zoom, const std::string& image, const ItemPlace& place, Vec2 scale) {
@@ -94,17 +95,17 @@ void Brenvik_Joystick_Phase::Injury_Create() {
 void Brenvik_Joystick_Phase::Items_Create() {
     for (int i = 0; i < 7; ++i) {
         if (i < 3)
-            Dirt[i] = placeItem(*this, numbered("Dirt%d.png", i + 1), kDirtPlaces[i], mean());
-        Green_Dust[i] = placeItem(*this, numbered("Green_Durt%d.png", i % 3 + 1), kGreenDustPlaces[i], ref());
+            Dirt[i] = placeItem(*this, numbered("Dirt", i + 1), kDirtPlaces[i], mean());
+        Green_Dust[i] = placeItem(*this, numbered("Green_Durt", i % 3 + 1), kGreenDustPlaces[i], ref());
         if (i < 3) {
             const ItemPlace& wound = kWoundPlaces[i];
-            Red_Injury[i] = placeItem(*this, numbered("Red_Injury%d.png", i + 1), wound, ref());
+            Red_Injury[i] = placeItem(*this, numbered("Red_Injury", i + 1), wound, ref());
             Tube_Mark[i] = placeItem(*this, "Tube.png", wound, ref(0));
             Injury_Area[i] = placeItem(*this, "Spray_Intersect.png", wound, mean(kWoundAreaScale));
             Injury_Area[i]->applyHidden(true);
         }
         if (i < 5) {
-            Germ[i] = placeItem(*this, numbered("Germ%d.png", i + 1), kGermPlaces[i], mean());
+            Germ[i] = placeItem(*this, numbered("Germ", i + 1), kGermPlaces[i], mean());
             wobble(Germ[i]);
         }
     }

@@ -155,7 +155,7 @@ bool Brenvik_Phase1::init() {
 void Brenvik_Phase1::Screens_Load() {
     Loaded_Screens.load("surgery");
     Loaded_Screens.load("surgery room");
-    Loaded_Screens.load(PatientPictures::named("patient%d"));
+    Loaded_Screens.load(PatientPictures::screen());
 }
 
 void Brenvik_Phase1::Variable_Initialization() {

@@ -196,17 +196,19 @@ void place(const std::array<Part, N>& parts, Vec2 shift) {
         part.image->setPosition(shifted(part.rest, shift));
 }
 
-// Plays the frames once on a lid, whose pictures are named by `pattern` ("char%d_eye_ani_L_%d.png").
-void playLid(QelImage* lid, const char* pattern, Frames frames, float frameSeconds) {
+// Plays the frames once on the lid of the eye on `side` ("L" or "R"), whose pictures are the patient's
+// "eye_ani_L_1" to "eye_ani_L_15".
+void playLid(QelImage* lid, const char* side, Frames frames, float frameSeconds) {
     engine::Array* pictures = engine::Array::create();
     for (int frame : frames)
-        pictures->addObject(QelString::stringWithFormat(pattern, Character_Selection, frame));
+        pictures->addObject(
+            QelString::stringWithFormat("char%d_eye_ani_%s_%d.png", Character_Selection, side, frame));
     restart(lid, QelFrameAnimation::applyFrame(frameSeconds, pictures));
 }
 
 void playLids(const Scene& scene, Frames left, Frames right, float frameSeconds) {
-    playLid(scene.Char_Eye_L, "char%d_eye_ani_L_%d.png", left, frameSeconds);
-    playLid(scene.Char_Eye_R, "char%d_eye_ani_R_%d.png", right, frameSeconds);
+    playLid(scene.Char_Eye_L, "L", left, frameSeconds);
+    playLid(scene.Char_Eye_R, "R", right, frameSeconds);
 }
 
 void setEyeballs(const Scene& scene, bool stopped, Vec2 shift) {
@@ -218,7 +220,7 @@ void setEyeballs(const Scene& scene, bool stopped, Vec2 shift) {
     place(eyeballs(scene), shift);
 }
 
-// `left` and `right` name the eyebrow pictures, such as "char%d_eyebrow_L_5.png".
+// `left` and `right` are the patient's eyebrow parts, such as "eyebrow_L_5".
 void swapBrows(const Scene& scene, const char* left, const char* right) {
     scene.Char_EyeBrow_L->imageChange(PatientPictures::named(left));
     scene.Char_EyeBrow_R->imageChange(PatientPictures::named(right));
@@ -249,7 +251,7 @@ void putOn(Scene& scene, const Expression& face) {
         place(lids(scene), *face.lids);
     playLids(scene, face.leftLid, face.rightLid, face.frameSeconds);
     setEyeballs(scene, face.eyeballsStopped, face.eyeballs);
-    swapBrows(scene, "char%d_eyebrow_L_5.png", "char%d_eyebrow_R_5.png");
+    swapBrows(scene, "eyebrow_L_5", "eyebrow_R_5");
     jumpBrows(scene, face.brows);
     // Already pending, the return keeps the time it was first given.
     QelTimer::QelScheduleOnce(&scene, engine::method(&Brenvik_Phase1::NormalExpression), face.neutralAfter);
@@ -293,7 +295,7 @@ void Brenvik_Phase1::NormalExpression(float) {
         restart(white.image, QelScaleTo::applyScale(kWhitesShrinkSeconds, ReferenceCanvas::scaleX(),
                                                     ReferenceCanvas::scaleY()));
     setEyeballs(*this, true, {0, 0});
-    swapBrows(*this, "char%d_eyebrow_L_3.png", "char%d_eyebrow_R_3.png");
+    swapBrows(*this, "eyebrow_L_3", "eyebrow_R_3");
     jumpBrows(*this, {.duration = 0.1f, .left = {0, 0}, .right = {0, 0}, .height = 10});
 }
 

@@ -19,9 +19,26 @@ enum class PartScale {
     Uniform,    // keeps its proportions: the mean of the two on both axes
 };
 
+// A picture of the chosen patient's own, by its part ("face" for "char2_face.png"), or one file for all.
+struct RigPicture {
+    const char* name;
+    bool patientsOwn;
+};
+
+constexpr RigPicture part(const char* name) {
+    return {name, true};
+}
+constexpr RigPicture file(const char* name) {
+    return {name, false};
+}
+
+std::string pictureName(const RigPicture& picture) {
+    return picture.patientsOwn ? PatientPictures::named(picture.name) : picture.name;
+}
+
 struct RigPart {
     QelImage* Scene::*field;
-    const char* picture;  // a pattern of the patient's number
+    RigPicture picture;
     engine::Layer* Scene::*layer;
     PartScale scale = PartScale::Reference;
     int zOrder = 0;
@@ -29,27 +46,27 @@ struct RigPart {
 
 // In the order they are made: within a layer, parts of equal z-order draw in this order, later above.
 constexpr RigPart kRigParts[] = {
-    {&Scene::Char_Body, "char%d_body.png", &Scene::Char_Body_Layer},
+    {&Scene::Char_Body, part("body"), &Scene::Char_Body_Layer},
     // Patient 1's piece for everyone; those who wear their own have it swapped in.
-    {&Scene::Char_Mustache, "char1_hair_mustachi.png", &Scene::Char_Face_Layer},
-    {&Scene::Char_Ear_L, "char%d_ear_L.png", &Scene::Char_Face_Layer},
-    {&Scene::Char_Ear_R, "char%d_ear_R.png", &Scene::Char_Face_Layer},
-    {&Scene::Char_Face, "char%d_face.png", &Scene::Char_Face_Layer},
-    {&Scene::Char_WhitePart_L, "char%d_white_part_L.png", &Scene::Char_Eye_Layer},
-    {&Scene::Char_WhitePart_R, "char%d_white_part_R.png", &Scene::Char_Eye_Layer},
-    {&Scene::Char_EyeBall_L, "char%d_eyeball_L.png", &Scene::Char_Eye_Layer, PartScale::Uniform},
-    {&Scene::Char_EyeBall_R, "char%d_eyeball_R.png", &Scene::Char_Eye_Layer, PartScale::Uniform},
-    {&Scene::Char_Eye_L, "char%d_eye_ani_L_1.png", &Scene::Char_Eye_Layer},
-    {&Scene::Char_Eye_R, "char%d_eye_ani_R_1.png", &Scene::Char_Eye_Layer},
-    {&Scene::Char_EyeBrow_R, "char%d_eyebrow_R_5.png", &Scene::Char_Eye_Layer},
-    {&Scene::Char_EyeBrow_L, "char%d_eyebrow_L_5.png", &Scene::Char_Eye_Layer},
-    {&Scene::Char_Hair, "char%d_hair.png", &Scene::Char_Eye_Layer},
-    {&Scene::Char_Mouth, "char%d_mouth.png", &Scene::Char_Mouth_Layer},
-    {&Scene::JoyStick_Handle, "Move_JoyStick.png", &Scene::Char_Mouth_Layer, PartScale::Reference, 2},
-    {&Scene::Char_MouthDown, "char%d_mouth_down.png", &Scene::Char_Mouth_Layer, PartScale::Reference, 2},
-    {&Scene::Char_MouthUp, "char%d_mouth_up.png", &Scene::Char_Mouth_Layer, PartScale::Reference, 2},
-    {&Scene::Char_MouthUp2, "char%d_mouth_up.png", &Scene::Char_Mouth_Layer, PartScale::Reference, 2},
-    {&Scene::Char_Teeth, "char%d_teeths.png", &Scene::Char_Mouth_Layer},
+    {&Scene::Char_Mustache, file("char1_hair_mustachi.png"), &Scene::Char_Face_Layer},
+    {&Scene::Char_Ear_L, part("ear_L"), &Scene::Char_Face_Layer},
+    {&Scene::Char_Ear_R, part("ear_R"), &Scene::Char_Face_Layer},
+    {&Scene::Char_Face, part("face"), &Scene::Char_Face_Layer},
+    {&Scene::Char_WhitePart_L, part("white_part_L"), &Scene::Char_Eye_Layer},
+    {&Scene::Char_WhitePart_R, part("white_part_R"), &Scene::Char_Eye_Layer},
+    {&Scene::Char_EyeBall_L, part("eyeball_L"), &Scene::Char_Eye_Layer, PartScale::Uniform},
+    {&Scene::Char_EyeBall_R, part("eyeball_R"), &Scene::Char_Eye_Layer, PartScale::Uniform},
+    {&Scene::Char_Eye_L, part("eye_ani_L_1"), &Scene::Char_Eye_Layer},
+    {&Scene::Char_Eye_R, part("eye_ani_R_1"), &Scene::Char_Eye_Layer},
+    {&Scene::Char_EyeBrow_R, part("eyebrow_R_5"), &Scene::Char_Eye_Layer},
+    {&Scene::Char_EyeBrow_L, part("eyebrow_L_5"), &Scene::Char_Eye_Layer},
+    {&Scene::Char_Hair, part("hair"), &Scene::Char_Eye_Layer},
+    {&Scene::Char_Mouth, part("mouth"), &Scene::Char_Mouth_Layer},
+    {&Scene::JoyStick_Handle, file("Move_JoyStick.png"), &Scene::Char_Mouth_Layer, PartScale::Reference, 2},
+    {&Scene::Char_MouthDown, part("mouth_down"), &Scene::Char_Mouth_Layer, PartScale::Reference, 2},
+    {&Scene::Char_MouthUp, part("mouth_up"), &Scene::Char_Mouth_Layer, PartScale::Reference, 2},
+    {&Scene::Char_MouthUp2, part("mouth_up"), &Scene::Char_Mouth_Layer, PartScale::Reference, 2},
+    {&Scene::Char_Teeth, part("teeths"), &Scene::Char_Mouth_Layer},
 };
 
 bool wearsOwnMustache(int patient) {
@@ -142,13 +159,13 @@ void Brenvik_Phase1::Character_Create() {
     // Every part but the zoom handle waits far outside the window until it is placed.
     const engine::Vec2 waiting = ReferenceCanvas::point(Parking::kFarAway);
     for (const RigPart& recipe : kRigParts) {
-        QelImage* part = QelImage::imageAdd(this->*recipe.layer, PatientPictures::named(recipe.picture),
-                                            waiting.x, waiting.y);
+        QelImage* part =
+            QelImage::imageAdd(this->*recipe.layer, pictureName(recipe.picture), waiting.x, waiting.y);
         applyPartScale(part, recipe.scale);
         this->*recipe.field = part;
     }
     if (wearsOwnMustache(Character_Selection))
-        Char_Mustache->imageChange(PatientPictures::named("char%d_hair_mustachi.png"));
+        Char_Mustache->imageChange(PatientPictures::named("hair_mustachi"));
 
     // Above the window until the tool panel slides it in.
     JoyStick_Handle->setPosition(handlePlace(kHandleAbove));

@@ -36,7 +36,7 @@ struct Figure {
     const char* waiting;  // the look while walking and jumping
     const char* ready;    // the look on the stage, ready to be touched
     const char* firstEye;
-    const char* eyeFrames;  // a pattern of the frame number
+    const char* eyeFrames;  // the frames' name before the frame number: "char1_eye_" for "char1_eye_3.png"
     // The eye's place inside the figure, as the figure's width and height divided by these.
     engine::Vec2 eyeDivisors;
     float blinkPause;
@@ -47,28 +47,16 @@ constexpr Figure kFigures[kPatients] = {
     {"char1_body_1.png",
      "char1_body_2.png",
      "char1_eye_0.png",
-     "char1_eye_%d.png",
+     "char1_eye_",
      {2.1f, 1.38f},
      2.0f,
      "character1_hair.png"},
-    {"char2_body_1.png",
-     "char2_body_2.png",
-     "char2_eye_4.png",
-     "char2_eye_%d.png",
-     {2.02f, 1.43f},
-     2.0f,
-     nullptr},
-    {"char3_body_1.png",
-     "char3_body_2.png",
-     "char3_eye_4.png",
-     "char3_eye_%d.png",
-     {2.06f, 1.43f},
-     1.0f,
-     nullptr},
+    {"char2_body_1.png", "char2_body_2.png", "char2_eye_4.png", "char2_eye_", {2.02f, 1.43f}, 2.0f, nullptr},
+    {"char3_body_1.png", "char3_body_2.png", "char3_eye_4.png", "char3_eye_", {2.06f, 1.43f}, 1.0f, nullptr},
     {"char4_body_1.png",
      "char4_body_2.png",
      "char4_eye_4.png",
-     "char4_eye_%d.png",
+     "char4_eye_",
      {2.0f, 1.32f},
      1.0f,
      "character4_hair.png"},

@@ -46,7 +46,7 @@ QelImage* addToFigure(QelImage* figure, const char* picture, engine::Vec2 diviso
 engine::Action* blinking(const data::Figure& look) {
     engine::Array* frames = engine::Array::create();
     for (int frame : data::kBlinkFrames)
-        frames->addObject(QelString::stringWithFormat(look.eyeFrames, frame));
+        frames->addObject(QelString::stringWithFormat("%s%d.png", look.eyeFrames, frame));
     return QelRepeatForever::applyRepeatForever(
         QelSequence::applySequence(QelFrameAnimation::applyFrame(data::kBlinkFrameSeconds, frames),
                                    QelDelayTime::applyDelayTime(look.blinkPause), nullptr));

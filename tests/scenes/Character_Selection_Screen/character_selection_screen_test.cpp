@@ -263,13 +263,13 @@ TEST_F(PatientSelection, EachEyeBlinksThereAndBackThenRestsForItsPatientsPause) 
         const char* frames;
         float cycle;  // 0.9 s of blinking and the pause
     };
-    const Look looks[] = {{screen.Sel_Eye1, "char1_eye_%d.png", 2.9f},
-                          {screen.Sel_Eye2, "char2_eye_%d.png", 2.9f},
-                          {screen.Sel_Eye3, "char3_eye_%d.png", 1.9f},
-                          {screen.Sel_Eye4, "char4_eye_%d.png", 1.9f}};
+    const Look looks[] = {{screen.Sel_Eye1, "char1_eye_", 2.9f},
+                          {screen.Sel_Eye2, "char2_eye_", 2.9f},
+                          {screen.Sel_Eye3, "char3_eye_", 1.9f},
+                          {screen.Sel_Eye4, "char4_eye_", 1.9f}};
     const auto frame = [](const Look& look, int number) {
         char name[32];
-        std::snprintf(name, sizeof name, look.frames, number);
+        std::snprintf(name, sizeof name, "%s%d.png", look.frames, number);
         return std::string(name);
     };
     // Samples in the middle of a frame's tenth of a second.
