@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/audio_engine.h"
@@ -38,7 +40,11 @@ class SecondScreen : public engine::Layer {
         screen->schedule(engine::method(&SecondScreen::tick));
         return screen;
     }
+    // Headless frames take next to no time, so a frame count bounds nothing while the response is on
+    // its way: the screen waits for it a millisecond a frame.
     void tick(float) {
+        if (!responded)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         if (responded && engine::Director::shared().getRunningScene() == getParent())
             engine::Director::shared().end();
     }

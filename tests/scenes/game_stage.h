@@ -54,7 +54,9 @@ class GameStage : public testing::Test {
     }
 
     ~GameStage() override {
-        for (int finger : fingersDown_)
+        // Each cancel takes its finger out of the set: go through a copy.
+        const std::set<int> stillDown = fingersDown_;
+        for (int finger : stillDown)
             inject(ViewType::TouchCancelled, {}, finger);
         headless_.reset();
         engine::Director::shared().purge();

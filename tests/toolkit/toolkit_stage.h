@@ -24,7 +24,9 @@ class ToolkitStage : public testing::Test {
     ToolkitStage() { director_.show(scene_); }
     // Lifts the fingers still down, so that the next test starts without touches.
     ~ToolkitStage() override {
-        for (int touchId : fingersDown_) {
+        // Each cancel takes its finger out of the set: go through a copy.
+        const std::set<int> stillDown = fingersDown_;
+        for (int touchId : stillDown) {
             touch(engine::ViewEvent::Type::TouchCancelled, {}, touchId);
         }
     }
