@@ -146,6 +146,12 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"SmallJpeg", [] { return testPicture("blue_16x16.jpg"); }, ""},
         DecodeCase{"WideJpeg", [] { return testPicture("wide_8193x2.jpg"); }, "declares 8193 by 2 pixels"},
         DecodeCase{"JpegOfNoPixels", [] { return jpegWith(kApp0, 0xc0, 0, 5); }, "declares 0 by 5 pixels"},
+        DecodeCase{"PngCutShort", [] { return pngOf(64, 64).substr(0, 60); },
+                   "the file is cut short or damaged before its end"},
+        DecodeCase{"PngWithAChunkLongerThanTheFile",
+                   [] { return testPicture("png_that_loops_the_decoder.png"); },
+                   "the file is cut short or damaged before its end"},
+        DecodeCase{"PngWithBytesAfterItsEnd", [] { return pngOf(5, 4) + "trailing bytes"; }, ""},
         DecodeCase{"OtherFormat", [] { return std::string("BM\x3a\x00\x00\x00", 6); },
                    "not a PNG or JPEG picture"}),
     [](const testing::TestParamInfo<DecodeCase>& info) { return info.param.name; });

@@ -16,6 +16,25 @@ unsigned long bigEndian(std::string_view bytes, std::size_t at, int count) {
     return value;
 }
 
+// Whether the PNG's chunks each lie whole within the bytes, up to the closing IEND chunk: the decoder
+// reads a file cut short as if the missing bytes were there, and may go round a damaged chunk for ever.
+bool pngChunksComplete(std::string_view bytes) {
+    constexpr std::size_t kSignatureSize = 8;
+    constexpr std::size_t kChunkFrame = 4 + 4 + 4;  // length, name, checksum
+    constexpr unsigned long kLongestChunk = 0x7FFFFFFF;
+    std::size_t at = kSignatureSize;
+    while (bytes.size() - at >= kChunkFrame) {
+        const unsigned long length = bigEndian(bytes, at, 4);
+        if (length > kLongestChunk || length > bytes.size() - at - kChunkFrame)
+            return false;
+        const bool last = bytes.substr(at + 4, 4) == "IEND";
+        at += kChunkFrame + length;
+        if (last)
+            return true;
+    }
+    return false;
+}
+
 // A PNG starts with its signature and then, always first, the IHDR chunk: length 13, the name, width and
 // height as 32-bit numbers.
 std::optional<ImageHeader> pngHeader(std::string_view bytes) {
@@ -24,7 +43,7 @@ std::optional<ImageHeader> pngHeader(std::string_view bytes) {
     if (!bytes.starts_with(kSignature) || bytes.size() < kHeaderEnd || bytes.substr(12, 4) != "IHDR")
         return std::nullopt;
     return ImageHeader{ImageHeader::Format::Png, static_cast<long>(bigEndian(bytes, 16, 4)),
-                       static_cast<long>(bigEndian(bytes, 20, 4))};
+                       static_cast<long>(bigEndian(bytes, 20, 4)), pngChunksComplete(bytes)};
 }
 
 // The start-of-frame markers of every JPEG coding (not C4, C8 and CC, which are tables and a reserved code).
@@ -64,7 +83,7 @@ std::optional<ImageHeader> jpegHeader(std::string_view bytes) {
             if (length < 7 || at + 7 > bytes.size())
                 return std::nullopt;
             return ImageHeader{ImageHeader::Format::Jpeg, static_cast<long>(bigEndian(bytes, at + 5, 2)),
-                               static_cast<long>(bigEndian(bytes, at + 3, 2))};
+                               static_cast<long>(bigEndian(bytes, at + 3, 2)), true};
         }
         at += length;
     }
@@ -85,6 +104,8 @@ std::string imageHeaderProblem(const ImageHeader& header) {
     if (header.width > kLargestImageSide || header.height > kLargestImageSide)
         return "the picture declares " + size + " pixels, more than " + std::to_string(kLargestImageSide) +
                " on a side";
+    if (!header.whole)
+        return "the file is cut short or damaged before its end";
     return {};
 }
 

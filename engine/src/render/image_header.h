@@ -13,6 +13,8 @@ struct ImageHeader {
     Format format = Format::Png;
     long width = 0;
     long height = 0;
+    // Whether the file's parts lie whole within its bytes (a JPEG's decoder ends a file cut short itself).
+    bool whole = true;
 };
 
 // The largest side a picture may have; no texture of the game comes near it, and most renderers cannot
