@@ -71,9 +71,12 @@ SettingsFileContent readSettingsFile(const std::filesystem::path& file) {
     if (in.bad() || !in.is_open())
         return damaged("cannot be read");
     bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return parseSettingsDocument(bytes, file);
+}
+
+SettingsFileContent parseSettingsDocument(std::string_view bytes, const std::filesystem::path& file) {
     if (bytes.empty())
         return damaged("is empty");
-
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size());
     if (!parsed)

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "engine/store/settings_store.h"
 
@@ -21,6 +22,8 @@ struct SettingsFileContent {
 // unknown kind, a value that is not one) are logged and skipped; a file that is not such a document at all
 // is damaged and gives no values.
 SettingsFileContent readSettingsFile(const std::filesystem::path& file);
+// The same of a file's bytes; `file` names it in the log lines.
+SettingsFileContent parseSettingsDocument(std::string_view bytes, const std::filesystem::path& file);
 
 // The settings file's text for these values.
 std::string settingsDocument(const SettingMap& values);
