@@ -118,8 +118,10 @@ TEST_F(GameInTheLauncher, StartsOnTheSceneItIsAskedForAndTheSurgeryWithThePatien
 TEST_F(GameInTheLauncher, TheTitleScreensHitGoesToTheAddressNamedAndTheTraceKeepsNoIdentifier) {
     testing_support::LocalHttpServer server;
     server.route("/collect", testing_support::LocalHttpServer::Reply::withStatus(200, "ok"));
-    // Ten seconds of frames, headless: far longer than the answer takes.
-    brenvik({"--start", "main", "--analytics-url", server.url(""), "--frames", "600"});
+    // The answer comes in real time, the frames in virtual time, and a headless frame of the title screen
+    // takes a twentieth of a millisecond when optimised: ten minutes of frames last over a second there
+    // (under ten with the sanitizers), far longer than the answer takes even on a busy machine.
+    brenvik({"--start", "main", "--analytics-url", server.url(""), "--frames", "36000"});
     EXPECT_EQ(server.requestCount(), 1);
     EXPECT_TRUE(server.lastTarget().starts_with("/collect?v=1&ul=en-us&t=appview&sr=320x480&an=Brenvik"))
         << server.lastTarget();
