@@ -10,6 +10,10 @@ engine::Vec2 sceneTouchPoint(engine::Vec2 inView) {
     return engine::Director::shared().convertToGL(inView);
 }
 
-engine::Vec2 sceneTouchPoint(const engine::TouchList& touches) {
-    return sceneTouchPoint(touches.front()->getLocationInView());
+engine::Vec2 sceneTouchPoint(const engine::Touch& touch) {
+    return sceneTouchPoint(touch.getLocationInView());
+}
+
+engine::Vec2 previousSceneTouchPoint(const engine::Touch& touch) {
+    return sceneTouchPoint(touch.getPreviousLocationInView());
 }

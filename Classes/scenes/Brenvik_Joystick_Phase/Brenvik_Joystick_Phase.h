@@ -5,6 +5,7 @@
 #include "engine/base/geometry.h"
 #include "engine/input/touch_delegate.h"
 #include "engine/scene/layer.h"
+#include "shell/SceneFinger.h"
 
 namespace engine {
 class ParticleSystem;
@@ -110,6 +111,11 @@ class Brenvik_Joystick_Phase : public engine::Layer {
     float Fly_X = 0;
     float Fly_Y = 0;
     bool JoyStick_Touched = false;
+    // Two hands: the finger that began on the knob steers the lens, the one that picked an instrument
+    // drags it (Touch_Point is that finger's, or any finger's while no instrument has one); both at once
+    // work, each let go only by its own end.
+    SceneFinger Knob_Finger;
+    SceneFinger Tool_Finger;
     engine::EffectId Zoomer_Sound = 0;
     // The knob's click loop, kept so that it stops with the finger.
     engine::EffectId Joystick_Sound = 0;
@@ -177,7 +183,8 @@ class Brenvik_Joystick_Phase : public engine::Layer {
 
     // The joystick: built at the start of Injury_Create, read on every move
     void JoyStick_Create();
-    void JoyStick_Step();
+    // The knob under the finger at `finger`, and the lens's direction from it.
+    void JoyStick_Step(engine::Point finger);
     void JoyStick_Hold();
     void JoyStick_Release();
 
@@ -185,6 +192,9 @@ class Brenvik_Joystick_Phase : public engine::Layer {
     void Items_Create();
     void Instrument_Buttons_Create();
     void Instrument_Tools_Create();
+
+    // Whether this finger drags the instrument in play, or would drag one picked now.
+    bool Drives_Instrument(const engine::Touch& touch) const;
 
     // The hint of the instrument just picked, at the touch's start and end
     void Hint_Show();

@@ -102,13 +102,13 @@ int Brenvik_Joystick_Phase::JoyStick_Zone(engine::Point centre, float radius, en
 
 // A finger inside the ring carries the knob and sets the lens's direction; past the ring's edge the knob
 // stays at its last point inside and the lens keeps its direction.
-void Brenvik_Joystick_Phase::JoyStick_Step() {
-    const double dx = double(JoyStick_Center.x) - Touch_Point.x;
-    const double dy = double(JoyStick_Center.y) - Touch_Point.y;
+void Brenvik_Joystick_Phase::JoyStick_Step(engine::Point finger) {
+    const double dx = double(JoyStick_Center.x) - finger.x;
+    const double dy = double(JoyStick_Center.y) - finger.y;
     if (dx * dx + dy * dy >= double(JoyStick_Radius) * JoyStick_Radius)
         return;
-    JoyStick_Button->setPosition(Touch_Point);
-    const int row = JoyStick_Zone(JoyStick_Center, JoyStick_Radius, Touch_Point);
+    JoyStick_Button->setPosition(finger);
+    const int row = JoyStick_Zone(JoyStick_Center, JoyStick_Radius, finger);
     if (row < 0)
         return;
     const JoyStickZone& zone = kJoyStickZones[row];

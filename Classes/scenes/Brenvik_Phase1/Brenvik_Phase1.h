@@ -7,6 +7,7 @@
 #include "engine/base/geometry.h"
 #include "engine/input/touch_delegate.h"
 #include "engine/scene/layer.h"
+#include "shell/SceneFinger.h"
 
 namespace engine {
 class Label;
@@ -191,10 +192,14 @@ class Brenvik_Phase1 : public engine::Layer {
     // --- State -------------------------------------------------------------------------------------------
     // What the scene loaded ahead, held while it lives.
     engine::ScreenAssets Loaded_Screens;
-    // Touch
+    // Touch: where the scene's finger is. That is the finger that began the drag in play (on an
+    // instrument's button, the mouth plate's, the zoom handle or a gift thumbnail), which alone moves and
+    // ends it; with no drag on, the first finger down. Other fingers still press buttons.
     engine::Point Touch_Point;
     // Where the finger was before its last move, for the direction of a plunger stroke.
     engine::Point Touch_Previous_Point;
+    SceneFinger First_Finger;
+    SceneFinger Drag_Finger;
     engine::Size Win_Size;
 
     // Header and settings panel
@@ -460,6 +465,17 @@ class Brenvik_Phase1 : public engine::Layer {
     void Hint_Image_Show();
     void Hint_Image_Hide();
 
+    // The touch handlers, a finger at a time
+    void Finger_Lands(const engine::Touch& touch);
+    void Finger_Moves(const engine::Touch& touch);
+    void Finger_Lifts(const engine::Touch& touch);
+    // Whether a finger landing at `point` begins the drag: an instrument or the plate in play with no finger
+    // on it (a button fires before the scene hears the touch that pressed it, and a syringe or a gripped
+    // fork waits for the next touch), or the zoom handle or a gift thumbnail under it.
+    bool Drag_Begins_At(engine::Vec2 point) const;
+    // Whether the scene goes by this finger now.
+    bool Follows(const engine::Touch& touch) const;
+
     // Treatment by dragging: what a move does with the instrument in play, in the order the touch-moved
     // handler runs them
     void MouthPlate_Block();
@@ -482,9 +498,12 @@ class Brenvik_Phase1 : public engine::Layer {
     void PluckerCotton_Wipe(int stain);
 
     // The zoom handle under the finger, and the gift thumbnails
+    bool JoyStick_Handle_Under(engine::Vec2 point) const;
     void JoyStick_Handle_Touch();
     void JoyStick_Handle_Drag();
     void JoyStick_Handle_Release();
+    // The thumbnail that can be picked at `point`; null when none.
+    QelImage* Gift_Thumb_Under(engine::Vec2 point) const;
     void Gift_Thumbs_Touch();
     void Gift_Pick(QelImage* thumb);
     void Gift_View_Leave();

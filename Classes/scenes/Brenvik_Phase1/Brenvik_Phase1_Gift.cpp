@@ -198,12 +198,20 @@ void Brenvik_Phase1::Gift_View_Open_Tag() {
 }
 
 // The thumbnails in tag order under the touch, in the pad's own space; one pick an opening.
-void Brenvik_Phase1::Gift_Thumbs_Touch() {
-    const Vec2 inPad = Gift_Pad->convertToNodeSpace(Touch_Point);
+QelImage* Brenvik_Phase1::Gift_Thumb_Under(Vec2 point) const {
+    if (!Gift_Selectable)
+        return nullptr;
+    const Vec2 inPad = Gift_Pad->convertToNodeSpace(point);
     for (QelImage* thumb : Gift_Thumbs) {
-        if (Gift_Selectable && thumb->boundingBox().containsPoint(inPad))
-            Gift_Pick(thumb);
+        if (thumb->boundingBox().containsPoint(inPad))
+            return thumb;
     }
+    return nullptr;
+}
+
+void Brenvik_Phase1::Gift_Thumbs_Touch() {
+    if (QelImage* thumb = Gift_Thumb_Under(Touch_Point))
+        Gift_Pick(thumb);
 }
 
 void Brenvik_Phase1::Gift_Pick(QelImage* thumb) {

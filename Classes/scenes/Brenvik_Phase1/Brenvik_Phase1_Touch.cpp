@@ -105,9 +105,43 @@ engine::FiniteTimeAction* wipe(Scene& scene) {
 }  // namespace
 
 void Brenvik_Phase1::onTouchesBegan(const engine::TouchList& touches) {
-    if (touches.empty())
+    for (const engine::Touch* touch : touches)
+        Finger_Lands(*touch);
+}
+
+void Brenvik_Phase1::onTouchesMoved(const engine::TouchList& touches) {
+    for (const engine::Touch* touch : touches)
+        Finger_Moves(*touch);
+}
+
+void Brenvik_Phase1::onTouchesEnded(const engine::TouchList& touches) {
+    for (const engine::Touch* touch : touches)
+        Finger_Lifts(*touch);
+}
+
+// The system took the finger (a call, the notification shade): the instrument must still go home, or it
+// would stay in play with every button disabled.
+void Brenvik_Phase1::onTouchesCancelled(const engine::TouchList& touches) {
+    onTouchesEnded(touches);
+}
+
+bool Brenvik_Phase1::Drag_Begins_At(Vec2 point) const {
+    return Active_Tool != Tool::kNone || MouthPlate_Active || JoyStick_Handle_Under(point) ||
+           Gift_Thumb_Under(point);
+}
+
+bool Brenvik_Phase1::Follows(const engine::Touch& touch) const {
+    return Drag_Finger.isDown() ? Drag_Finger.follows(touch) : First_Finger.follows(touch);
+}
+
+void Brenvik_Phase1::Finger_Lands(const engine::Touch& touch) {
+    First_Finger.lands(touch);
+    const Vec2 at = sceneTouchPoint(touch);
+    if (!Drag_Finger.isDown() && Drag_Begins_At(at))
+        Drag_Finger.handTo(touch);
+    if (!Follows(touch))
         return;
-    Touch_Point = sceneTouchPoint(touches);
+    Touch_Point = at;
     QelTimer::QelUnschedule(this, engine::method(&Brenvik_Phase1::EyeBlinkingExpression));
     if (Active_Tool != Tool::kNone && !Injecting && !Fork_Held)
         Hint_Image_Show();
@@ -115,11 +149,11 @@ void Brenvik_Phase1::onTouchesBegan(const engine::TouchList& touches) {
     JoyStick_Handle_Touch();
 }
 
-void Brenvik_Phase1::onTouchesMoved(const engine::TouchList& touches) {
-    if (touches.empty())
+void Brenvik_Phase1::Finger_Moves(const engine::Touch& touch) {
+    if (!Follows(touch))
         return;
-    Touch_Previous_Point = sceneTouchPoint(touches.front()->getPreviousLocationInView());
-    Touch_Point = sceneTouchPoint(touches);
+    Touch_Previous_Point = previousSceneTouchPoint(touch);
+    Touch_Point = sceneTouchPoint(touch);
     EyeRotation();
     MouthPlate_Block();
     Shower_Block();
@@ -133,10 +167,15 @@ void Brenvik_Phase1::onTouchesMoved(const engine::TouchList& touches) {
     JoyStick_Handle_Drag();
 }
 
-void Brenvik_Phase1::onTouchesEnded(const engine::TouchList& touches) {
-    if (touches.empty())
+// Only the scene's finger lets go of what it holds; the next finger down may take up a syringe or a fork
+// left waiting.
+void Brenvik_Phase1::Finger_Lifts(const engine::Touch& touch) {
+    const bool followed = Follows(touch);
+    Drag_Finger.lifts(touch);
+    First_Finger.lifts(touch);
+    if (!followed)
         return;
-    Touch_Point = sceneTouchPoint(touches);
+    Touch_Point = sceneTouchPoint(touch);
     NormalEyeRotation();
     QelTimer::QelSchedule(this, engine::method(&Brenvik_Phase1::EyeBlinkingExpression), kBlinkInterval);
     if (Active_Tool != Tool::kNone && !Injecting && !Fork_Held) {
@@ -147,12 +186,6 @@ void Brenvik_Phase1::onTouchesEnded(const engine::TouchList& touches) {
     Injection_Sound_On = false;
     QelSound::stopEffect(Injection_Sound);
     JoyStick_Handle_Release();
-}
-
-// The system took the finger (a call, the notification shade): the instrument must still go home, or it
-// would stay in play with every button disabled.
-void Brenvik_Phase1::onTouchesCancelled(const engine::TouchList& touches) {
-    onTouchesEnded(touches);
 }
 
 // The picture of the instrument in use springs up in the corner and rocks.

@@ -24,12 +24,6 @@ constexpr float kOpenDelay = 0.5f;
 constexpr float kReturnSeconds = 0.3f;
 constexpr int kZoomViewZOrder = 1500;
 
-// The handle hangs in the patient's mouth layer, which breathes: its box is taken in the scene's space.
-bool handleUnderFinger(const Scene& scene) {
-    return scene.JoyStick_Drag_Enabled &&
-           NodeSpaces::boundingBoxIn(scene.JoyStick_Handle, &scene).containsPoint(scene.Touch_Point);
-}
-
 void stopZoomMachine(Scene& scene) {
     QelSound::stopEffect(scene.Zoom_Sound_Id);
     scene.Zoom_Sound_On = false;
@@ -37,8 +31,13 @@ void stopZoomMachine(Scene& scene) {
 
 }  // namespace
 
+// The handle hangs in the patient's mouth layer, which breathes: its box is taken in the scene's space.
+bool Brenvik_Phase1::JoyStick_Handle_Under(engine::Vec2 point) const {
+    return JoyStick_Drag_Enabled && NodeSpaces::boundingBoxIn(JoyStick_Handle, this).containsPoint(point);
+}
+
 void Brenvik_Phase1::JoyStick_Handle_Touch() {
-    if (!handleUnderFinger(*this))
+    if (!JoyStick_Handle_Under(Touch_Point))
         return;
     QelSound::playEffect("zoom button.mp3");
     SettingHide();
@@ -46,7 +45,7 @@ void Brenvik_Phase1::JoyStick_Handle_Touch() {
 
 // The handle follows the finger down its line, humming; below the threshold it hands over to the zoom view.
 void Brenvik_Phase1::JoyStick_Handle_Drag() {
-    if (!handleUnderFinger(*this))
+    if (!JoyStick_Handle_Under(Touch_Point))
         return;
     JoyStick_Handle->setPosition(ReferenceCanvas::x(kHandleLineX), Touch_Point.y);
     if (!Zoom_Sound_On) {

@@ -10,7 +10,7 @@
 #include "scenes/LanguageSelection/LanguageSelection.h"
 #include "shell/AppGlobals.h"
 #include "shell/SceneChange.h"
-#include "shell/TouchPoint.h"
+#include "shell/SceneTouchPoint.h"
 #include "shell/ViewScale.h"
 #include "toolkit/QelAction.h"
 #include "toolkit/QelActionComposite.h"
@@ -173,7 +173,7 @@ void Character_Selection_Screen::onTouchesBegan(const engine::TouchList& touches
     for (const engine::Touch* touch : touches) {
         if (!Sel_Finger.lands(*touch))
             continue;
-        Touch_Point = touchPointOf(*touch);
+        Touch_Point = sceneTouchPoint(*touch);
         if (!Sel_Buttons_Active)
             continue;
         if (const int patient = Figure_Touched())
@@ -184,7 +184,7 @@ void Character_Selection_Screen::onTouchesBegan(const engine::TouchList& touches
 void Character_Selection_Screen::onTouchesMoved(const engine::TouchList& touches) {
     for (const engine::Touch* touch : touches) {
         if (Sel_Finger.follows(*touch))
-            Touch_Point = touchPointOf(*touch);
+            Touch_Point = sceneTouchPoint(*touch);
     }
 }
 
@@ -192,7 +192,7 @@ void Character_Selection_Screen::onTouchesEnded(const engine::TouchList& touches
     for (const engine::Touch* touch : touches) {
         if (!Sel_Finger.lifts(*touch))
             continue;
-        Touch_Point = touchPointOf(*touch);
+        Touch_Point = sceneTouchPoint(*touch);
         engine::logDebug(" POSX * %.0f , POSY * %.0f  ", Touch_Point.x, Touch_Point.y);
     }
 }

@@ -9,7 +9,7 @@
 #include "shell/AppGlobals.h"
 #include "shell/LanguageDecision.h"
 #include "shell/SceneChange.h"
-#include "shell/TouchPoint.h"
+#include "shell/SceneTouchPoint.h"
 #include "shell/ViewScale.h"
 #include "strings/Languages.h"
 #include "strings/TitleImages.h"
@@ -165,7 +165,7 @@ void HelloWorld::onTouchesBegan(const engine::TouchList& touches) {
 }
 
 void HelloWorld::Title_Touched(const engine::Touch& touch) {
-    Touch_Point = touchPointOf(touch);
+    Touch_Point = sceneTouchPoint(touch);
     if (!Title_Tap_Enabled || !Title_Image->boundingBox().containsPoint(Touch_Point))
         return;
     Title_Tap_Enabled = false;
@@ -182,7 +182,7 @@ void HelloWorld::Title_Touched(const engine::Touch& touch) {
 void HelloWorld::onTouchesMoved(const engine::TouchList& touches) {
     for (const engine::Touch* touch : touches) {
         if (Title_Finger.follows(*touch))
-            Touch_Point = touchPointOf(*touch);
+            Touch_Point = sceneTouchPoint(*touch);
     }
 }
 
@@ -190,7 +190,7 @@ void HelloWorld::onTouchesEnded(const engine::TouchList& touches) {
     for (const engine::Touch* touch : touches) {
         if (!Title_Finger.lifts(*touch))
             continue;
-        Touch_Point = touchPointOf(*touch);
+        Touch_Point = sceneTouchPoint(*touch);
         engine::logDebug(" POSX * %.0f , POSY * %.0f  ", Touch_Point.x, Touch_Point.y);
     }
 }
