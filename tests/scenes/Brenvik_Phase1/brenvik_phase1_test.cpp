@@ -9,6 +9,9 @@
 #include "scenes/Brenvik_Phase1/surgery_instruments_stage.h"
 #include "scenes/Brenvik_Phase1/surgery_stage.h"
 #include "scenes/Character_Selection_Screen/Character_Selection_Screen.h"
+#include "scenes/HelloWorld/HelloWorld.h"
+#include "scenes/LanguageSelection/LanguageSelection.h"
+#include "shell/AppGlobals.h"
 #include "toolkit/QelBeganMenu.h"
 #include "toolkit/QelButton.h"
 #include "toolkit/QelButtonImage.h"
@@ -203,13 +206,17 @@ const LoopCase kLoopCases[] = {
      {-10, 150}},
 };
 
-class LeavingWithALoop : public game_testing::InstrumentsStage,
-                         public testing::WithParamInterface<std::tuple<LoopCase, bool>> {};
+// The ways out of the scene while a loop plays. The home button is hidden while an instrument is in play
+// and the language button stays outside the window, so both are pressed through their callbacks; the
+// language is chosen by a second finger, the first still holding the instrument.
+enum class Leaving { kBackKey, kHomeButton, kLanguageChoice };
 
-// The back key, or the home button (hidden while an instrument is in play, so called as it would be): the
-// loop has stopped by the frame in which the next scene comes in.
+class LeavingWithALoop : public game_testing::InstrumentsStage,
+                         public testing::WithParamInterface<std::tuple<LoopCase, Leaving>> {};
+
+// The loop has stopped by the frame in which the next scene comes in.
 TEST_P(LeavingWithALoop, StopsTheLoopBeforeTheNextSceneStarts) {
-    const auto& [loop, byHome] = GetParam();
+    const auto& [loop, leaving] = GetParam();
     start();
     dropPlate();
     touchUp(surgery().Touch_Point);
@@ -223,23 +230,37 @@ TEST_P(LeavingWithALoop, StopsTheLoopBeforeTheNextSceneStarts) {
         touchMove(fingerFor(loop.wound(scene), loop.reach));
     const engine::EffectId id = scene.*loop.sound;
     ASSERT_EQ(engine::AudioEngine::shared().effectState(id), engine::EffectState::Playing);
-    if (byHome) {
-        scene.fun_MenuAction(nullptr);
-        step();
-        ASSERT_TRUE(director().isInTransition());
-    } else {
-        backKey();
-        ASSERT_NE(running<Character_Selection_Screen>(), nullptr);
+    switch (leaving) {
+        case Leaving::kBackKey:
+            backKey();
+            ASSERT_NE(running<Character_Selection_Screen>(), nullptr);
+            break;
+        case Leaving::kHomeButton:
+            scene.fun_MenuAction(nullptr);
+            step();
+            ASSERT_TRUE(director().isInTransition());
+            break;
+        case Leaving::kLanguageChoice:
+            scene.onmulticlick(scene.Language_Item);
+            step();
+            ASSERT_NE(lng1, nullptr);
+            tap(centreOf(lng1->Language_Item[1]), 1);
+            ASSERT_NE(running<HelloWorld>(), nullptr);
+            break;
     }
     EXPECT_EQ(engine::AudioEngine::shared().effectState(id), engine::EffectState::Stopped);
 }
 
+std::string leavingCaseName(const testing::TestParamInfo<std::tuple<LoopCase, Leaving>>& info) {
+    static const char* const kBy[] = {"ByTheBackKey", "ByTheHomeButton", "ByALanguageChoice"};
+    return std::string(std::get<0>(info.param).name) + kBy[static_cast<int>(std::get<1>(info.param))];
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryLoop, LeavingWithALoop,
-                         testing::Combine(testing::ValuesIn(kLoopCases), testing::Bool()),
-                         [](const testing::TestParamInfo<std::tuple<LoopCase, bool>>& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    (std::get<1>(info.param) ? "ByTheHomeButton" : "ByTheBackKey");
-                         });
+                         testing::Combine(testing::ValuesIn(kLoopCases),
+                                          testing::Values(Leaving::kBackKey, Leaving::kHomeButton,
+                                                          Leaving::kLanguageChoice)),
+                         leavingCaseName);
 
 TEST_F(SurgeryShell, TheBackKeyWithAChooserOpenOnlyClosesIt) {
     start();
