@@ -164,7 +164,8 @@ class Samples {
     void report(benchmark::State& state, const std::vector<Build>& all,
                 const std::vector<std::string>& measures, bool toVersion) const {
         for (const Build& build : all) {
-            state.counters[build.name + "_version_ms"] = median(build.name, "version_ms");
+            if (toVersion)
+                state.counters[build.name + "_version_ms"] = median(build.name, "version_ms");
             for (const std::string& measure : measures) {
                 const double value = median(build.name, measure);
                 state.counters[build.name + "_" + measure] = value;
@@ -184,9 +185,27 @@ class Samples {
     std::map<std::string, std::vector<double>> values_;
 };
 
-bool timeVersion(const Build& build, Samples& samples) {
+// Runs the build's launcher headless with `more` arguments; nothing, with the benchmark skipped, when it
+// fails.
+std::optional<ProcessTimes> runHeadless(benchmark::State& state, const Build& build,
+                                        const std::vector<std::string>& more) {
+    std::vector<std::string> arguments = headless(build);
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    const ProcessTimes run = runProcess(arguments);
+    if (run.status == 0)
+        return run;
+    std::string command;
+    for (const std::string& argument : arguments)
+        command += " " + argument;
+    state.SkipWithError(("the " + build.name + " launcher failed:" + command).c_str());
+    return std::nullopt;
+}
+
+bool timeVersion(benchmark::State& state, const Build& build, Samples& samples) {
     const ProcessTimes version = runProcess({build.launcher, "--version"});
     samples.add(build, "version_ms", version.exitMs);
+    if (version.status != 0)
+        state.SkipWithError(("the " + build.name + " launcher's --version failed").c_str());
     return version.status == 0;
 }
 
@@ -195,17 +214,14 @@ void StartupToFirstFrame(benchmark::State& state) {
     Samples samples;
     for (auto _ : state) {
         for (const Build& build : all) {
-            std::vector<std::string> surgery = headless(build);
+            std::vector<std::string> surgery{"--frames", "1", "--dump-tree", "/dev/stdout"};
             if (build.knowsStart)
                 surgery.insert(surgery.end(), {"--start", "surgery"});
-            surgery.insert(surgery.end(), {"--frames", "1", "--dump-tree", "/dev/stdout"});
-            const ProcessTimes run = runProcess(surgery);
-            if (!timeVersion(build, samples) || run.status != 0) {
-                state.SkipWithError(("the " + build.name + " launcher did not run").c_str());
+            const std::optional<ProcessTimes> run = runHeadless(state, build, surgery);
+            if (!run || !timeVersion(state, build, samples))
                 return;
-            }
-            samples.add(build, "first_frame_ms", run.firstByteMs);
-            samples.add(build, "one_frame_run_ms", run.exitMs);
+            samples.add(build, "first_frame_ms", run->firstByteMs);
+            samples.add(build, "one_frame_run_ms", run->exitMs);
         }
     }
     samples.report(state, all, {"first_frame_ms", "one_frame_run_ms"}, true);
@@ -225,14 +241,10 @@ void FirstPageReplayProcess(benchmark::State& state) {
     Samples samples;
     for (auto _ : state) {
         for (const Build& build : all) {
-            std::vector<std::string> replay = headless(build);
-            replay.insert(replay.end(), {"--replay", build.replay});
-            const ProcessTimes run = runProcess(replay);
-            if (!timeVersion(build, samples) || run.status != 0) {
-                state.SkipWithError(("the " + build.name + " launcher did not play the replay").c_str());
+            const std::optional<ProcessTimes> run = runHeadless(state, build, {"--replay", build.replay});
+            if (!run || !timeVersion(state, build, samples))
                 return;
-            }
-            samples.add(build, "replay_ms", run.exitMs);
+            samples.add(build, "replay_ms", run->exitMs);
         }
     }
     samples.report(state, all, {"replay_ms"}, true);
@@ -265,14 +277,11 @@ void SteadyFrameProcess(benchmark::State& state) {
             const double end = replaySeconds(build, state);
             double times[2] = {};
             for (double tail : {kShortTail, kLongTail}) {
-                std::vector<std::string> run = headless(build);
-                run.insert(run.end(), {"--replay", replayWithTail(build, end, tail)});
-                const ProcessTimes ran = runProcess(run);
-                if (ran.status != 0) {
-                    state.SkipWithError(("the " + build.name + " launcher did not play the replay").c_str());
+                const std::optional<ProcessTimes> run =
+                    runHeadless(state, build, {"--replay", replayWithTail(build, end, tail)});
+                if (!run)
                     return;
-                }
-                times[tail == kLongTail] = ran.exitMs;
+                times[tail == kLongTail] = run->exitMs;
             }
             samples.add(build, "steady_frame_us",
                         (times[1] - times[0]) * 1000 / ((kLongTail - kShortTail) * 60));
@@ -316,14 +325,11 @@ void RandomRunPeakMemory(benchmark::State& state) {
     Samples samples;
     for (auto _ : state) {
         for (const Build& build : all) {
-            std::vector<std::string> run = headless(build);
-            run.insert(run.end(), {"--replay", play, "--seed", "27"});
-            const ProcessTimes ran = runProcess(run);
-            if (ran.status != 0) {
-                state.SkipWithError(("the " + build.name + " launcher did not play the random run").c_str());
+            const std::optional<ProcessTimes> run =
+                runHeadless(state, build, {"--replay", play, "--seed", "27"});
+            if (!run)
                 return;
-            }
-            samples.add(build, "peak_mb", ran.peakMegabytes);
+            samples.add(build, "peak_mb", run->peakMegabytes);
         }
     }
     samples.report(state, all, {"peak_mb"}, false);
