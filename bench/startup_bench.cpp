@@ -16,7 +16,6 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -76,7 +75,7 @@ struct ProcessTimes {
     double firstByteMs = 0;
     double exitMs = 0;
     int status = -1;
-    double peakMegabytes = 0;  // the most memory it held at once (resident)
+    std::string output;  // what it wrote on stdout
 };
 
 double since(Clock::time_point start) {
@@ -99,7 +98,7 @@ ProcessTimes runProcess(const std::vector<std::string>& arguments) {
     ProcessTimes times;
     const Clock::time_point start = Clock::now();
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     if (spawned != 0) {
@@ -114,16 +113,17 @@ ProcessTimes runProcess(const std::vector<std::string>& arguments) {
             times.firstByteMs = since(start);
             first = false;
         }
+        // The tree of a run is kept for nothing; only short outputs are worth keeping.
+        if (got > 0 && times.output.size() < 4096)
+            times.output.append(buffer.data(), static_cast<std::size_t>(got));
         if (got == 0 || (got < 0 && errno != EINTR))
             break;
     }
     close(out[0]);
     int status = 0;
-    rusage usage{};
-    while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     times.exitMs = since(start);
-    times.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024;
     times.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return times;
 }
@@ -318,6 +318,16 @@ std::string randomPlay(int minutes) {
     return file.string();
 }
 
+// Runs a command and prints the peak resident memory of that child in KiB. A child's peak counts what its
+// parent held when it was started, so the launcher is started from this small process rather than from
+// the benchmark, which holds the in-process game runs' memory.
+constexpr const char* kPeakOfChild = R"(
+import resource, subprocess, sys
+code = subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL).returncode
+print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)
+sys.exit(code)
+)";
+
 // Peak memory of a 20-minute random run through the whole game, from the splash on, as a process.
 void RandomRunPeakMemory(benchmark::State& state) {
     const std::vector<Build> all = builds();
@@ -325,11 +335,16 @@ void RandomRunPeakMemory(benchmark::State& state) {
     Samples samples;
     for (auto _ : state) {
         for (const Build& build : all) {
-            const std::optional<ProcessTimes> run =
-                runHeadless(state, build, {"--replay", play, "--seed", "27"});
-            if (!run)
+            std::vector<std::string> run{"python3", "-c", kPeakOfChild};
+            const std::vector<std::string> launcher = headless(build);
+            run.insert(run.end(), launcher.begin(), launcher.end());
+            run.insert(run.end(), {"--replay", play, "--seed", "27"});
+            const ProcessTimes ran = runProcess(run);
+            if (ran.status != 0) {
+                state.SkipWithError(("the " + build.name + " launcher did not play the random run").c_str());
                 return;
-            samples.add(build, "peak_mb", run->peakMegabytes);
+            }
+            samples.add(build, "peak_mb", std::strtod(ran.output.c_str(), nullptr) / 1024);
         }
     }
     samples.report(state, all, {"peak_mb"}, false);
