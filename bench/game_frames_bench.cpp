@@ -229,7 +229,8 @@ void FirstPageReplay(benchmark::State& state) {
 }
 
 // A frame of the scene left standing after the first page's replay (the next-step popup up, the used
-// instruments parked off the window), averaged over kSteadyFrames frames.
+// instruments parked off the window), averaged over kSteadyFrames frames, in wall time and in the main
+// thread's CPU time.
 void SteadySurgeryFrame(benchmark::State& state) {
     constexpr int kSteadyFrames = 600;
     launcher::ReplayPlayer replay = firstPageReplay(state);
@@ -238,12 +239,16 @@ void SteadySurgeryFrame(benchmark::State& state) {
     while (game.frameTime() < end)
         game.frameAt(replay);
     std::chrono::steady_clock::duration total{};
+    double cpuMs = 0;
     for (auto _ : state) {
+        const double cpuBefore = threadCpuMs();
         for (int i = 0; i < kSteadyFrames; ++i)
             total += game.frameAt(replay);
+        cpuMs += threadCpuMs() - cpuBefore;
     }
-    state.counters["steady_frame_us"] =
-        milliseconds(total) * 1000 / (static_cast<double>(state.iterations()) * kSteadyFrames);
+    const double frames = static_cast<double>(state.iterations()) * kSteadyFrames;
+    state.counters["steady_frame_us"] = milliseconds(total) * 1000 / frames;
+    state.counters["steady_frame_cpu_us"] = cpuMs * 1000 / frames;
     report(state, "steady", countsOf(engine::Director::shared().lastFrame()));
 }
 
