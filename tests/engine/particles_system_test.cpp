@@ -239,10 +239,18 @@ TEST_P(ParticlesAgainstTheWindow, ShowAllTheirParticlesOrBuildNone) {
     system->update(kFrame);
     ASSERT_EQ(system->getParticleCount(), 5u);
     parent->setPosition(c.parentWhenDrawn);
-    RenderQueue queue;
-    queue.begin(AffineTransform::identity(), Size(320, 480));
-    parent->visit(queue, AffineTransform::identity());
-    EXPECT_EQ(queue.quadCount(), c.shows ? 5u : 0u);
+    // Drawn twice: straight away, and after a frame in which a view far off the particles showed none of
+    // them, when the system looks first where they lie.
+    const AffineTransform farOff = AffineTransform::translation(1e6f, 1e6f);
+    for (const AffineTransform& before : {AffineTransform::identity(), farOff}) {
+        RenderQueue queue;
+        queue.begin(before, Size(320, 480));
+        parent->visit(queue, before);
+        queue.begin(AffineTransform::identity(), Size(320, 480));
+        parent->visit(queue, AffineTransform::identity());
+        EXPECT_EQ(queue.quadCount(), c.shows ? 5u : 0u)
+            << (before.tx == 0 ? "shown before" : "unseen before");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -75,7 +75,8 @@ void ParticleEmitter::update(float seconds, Vec2 origin) {
         if (config_.duration >= 0 && elapsed_ > config_.duration)
             stop();
     }
-    advanceAll(seconds);
+    for (Particle& particle : particles_)
+        advance(particle, seconds);
     std::erase_if(particles_, [](const Particle& p) { return p.lifeLeft <= 0; });
 }
 
@@ -125,11 +126,10 @@ void ParticleEmitter::emit(Vec2 origin) {
     particles_.push_back(p);
 }
 
-void ParticleEmitter::advanceAll(float seconds) {
+Reach ParticleEmitter::reach() const {
     constexpr float kFar = std::numeric_limits<float>::infinity();
     Reach reach{{kFar, kFar}, {-kFar, -kFar}, {kFar, kFar}, {-kFar, -kFar}, 0};
-    for (Particle& particle : particles_) {
-        advance(particle, seconds);
+    for (const Particle& particle : particles_) {
         reach.lowestOffset = {std::min(reach.lowestOffset.x, particle.position.x),
                               std::min(reach.lowestOffset.y, particle.position.y)};
         reach.highestOffset = {std::max(reach.highestOffset.x, particle.position.x),
@@ -140,7 +140,7 @@ void ParticleEmitter::advanceAll(float seconds) {
                                std::max(reach.highestOrigin.y, particle.origin.y)};
         reach.largestSize = std::max(reach.largestSize, particle.size);
     }
-    reach_ = reach;
+    return reach;
 }
 
 void ParticleEmitter::advance(Particle& p, float seconds) const {

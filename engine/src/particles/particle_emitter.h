@@ -10,8 +10,8 @@
 
 namespace engine::particles {
 
-// Where the live particles were as the last update left them: the box of their offsets, the box of their
-// origins and the largest size among them. Every quad they draw lies within the origins' box plus the
+// Where the live particles are: the box of their offsets, the box of their origins and the largest size
+// among them. Every quad they draw lies within the origins' box plus the
 // offsets' box, grown by half the largest particle's diagonal.
 struct Reach {
     Vec2 lowestOffset, highestOffset;
@@ -39,8 +39,8 @@ class ParticleEmitter {
     // Stopped, with no particle left.
     bool isFinished() const { return !active_ && particles_.empty(); }
     const std::vector<Particle>& particles() const { return particles_; }
-    // Meaningful while there are particles.
-    const Reach& reach() const { return reach_; }
+    // Meaningful while there are particles; a pass over them, far cheaper than drawing them.
+    Reach reach() const;
     std::size_t capacity() const { return capacity_; }
     void setCapacity(std::size_t capacity);
     float emissionRate() const { return emissionRate_; }
@@ -51,15 +51,12 @@ class ParticleEmitter {
   private:
     void emit(Vec2 origin);
     void advance(Particle& particle, float seconds) const;
-    // Advances every particle and takes down where they went.
-    void advanceAll(float seconds);
     float vary(float value, float variance) { return value + variance * random_.uniformSigned(); }
     Color4F vary(Color4F value, Color4F variance);
 
     ParticleConfig config_;
     Random random_;
     std::vector<Particle> particles_;
-    Reach reach_;
     std::size_t capacity_;
     float emissionRate_;
     float emitDebt_ = 0;  // seconds of emission owed

@@ -140,7 +140,7 @@ Vec2 ParticleSystem::emissionOrigin() const {
 
 bool ParticleSystem::coversNothingOf(const RenderQueue& queue, const AffineTransform& originToTarget,
                                      const AffineTransform& nodeToTarget) const {
-    const particles::Reach& reach = emitter_->reach();
+    const particles::Reach reach = emitter_->reach();
     // A square of side s turned any way stays within s / sqrt(2) of its centre on either axis.
     const float grow = reach.largestSize * 0.7072f;
     const Box origins = boxUnder(originToTarget, reach.lowestOrigin, reach.highestOrigin, true);
@@ -171,9 +171,12 @@ void ParticleSystem::draw(RenderQueue& queue, const AffineTransform& nodeToTarge
     if (texture_->isBlank())
         return;
     const AffineTransform toTarget = originToTarget(queue, nodeToTarget);
-    // Parked off the window (the game keeps unused effects far away), it builds no quads at all.
-    if (coversNothingOf(queue, toTarget, nodeToTarget))
+    // Parked off the window (the game keeps unused effects far away), it builds no quads at all. A system
+    // whose quads all fell outside the target the last time looks first where its particles lie now; one
+    // that showed goes straight to its quads.
+    if (showedNothingLastTime_ && coversNothingOf(queue, toTarget, nodeToTarget))
         return;
+    const std::size_t quadsBefore = queue.quadCount();
     Texture2D* drawn = texture_->drawnTexture();
     const TexCoordRect tc = texture_->drawnCoords(TexCoordRect{});
     const Color3B tint = getDisplayedColor();
@@ -196,6 +199,7 @@ void ParticleSystem::draw(RenderQueue& queue, const AffineTransform& nodeToTarge
                            corner(centre + right + up, color, tc.right, tc.top),
                            corner(centre + right - up, color, tc.right, tc.bottom)});
     }
+    showedNothingLastTime_ = queue.quadCount() == quadsBefore;
 }
 
 }  // namespace engine

@@ -83,6 +83,7 @@ class ParticleSystem : public Node {
     BlendMode blend_ = BlendMode::Normal;
     PositionType positionType_ = PositionType::Free;
     bool autoRemoveOnFinish_ = false;
+    bool showedNothingLastTime_ = false;  // every quad of the last draw fell outside its target
 };
 
 }  // namespace engine
