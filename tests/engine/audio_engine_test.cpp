@@ -13,6 +13,7 @@
 
 #include "audio_test_sounds.h"
 #include "captured_log.h"
+#include "engine/base/frame_loads.h"
 #include "engine/base/resources.h"
 #include "scratch_folder.h"
 
@@ -192,6 +193,33 @@ TEST_F(AudioEngineTest, UnloadingAnEffectStopsWhatPlaysIt) {
     EXPECT_EQ(audio().effectState(unloaded), EffectState::Stopped);
     EXPECT_EQ(audio().effectState(kept), EffectState::Playing);
     EXPECT_EQ(audio().effectState(audio().playEffect("blip.wav", true)), EffectState::Playing);
+}
+
+// What a scene that left decoded goes, unless the scenes in play name it or it still sounds: playing it
+// again decodes it anew (a load on the main thread), while the others play at once.
+TEST_F(AudioEngineTest, IdleEffectsNoOneKeepsAreFreedAndDecodedAgainWhenNextPlayed) {
+    testing_support::writeToneWav(assets_ / "ended.wav", kBlipSeconds);
+    testing_support::writeToneWav(assets_ / "ahead.wav", kBlipSeconds);
+    audio().preloadEffect("ahead.wav");
+    const EffectId sounding = audio().playEffect("long.wav");
+    const EffectId ended = audio().playEffect("ended.wav");
+    const EffectId keptEnded = audio().playEffect("blip.wav");
+    ASSERT_TRUE(eventually([&] {
+        return audio().effectState(ended) == EffectState::Stopped &&
+               audio().effectState(keptEnded) == EffectState::Stopped;
+    }));
+    audio().unloadIdleEffectsExcept({"blip.wav"});
+    EXPECT_EQ(audio().effectState(sounding), EffectState::Playing) << "nothing is cut off";
+
+    engine::takeFrameLoads();
+    for (const char* kept : {"blip.wav", "long.wav"}) {
+        audio().playEffect(kept);
+        EXPECT_EQ(engine::takeFrameLoads(), 0u) << kept;
+    }
+    for (const char* freed : {"ended.wav", "ahead.wav"}) {
+        EXPECT_EQ(audio().effectState(audio().playEffect(freed)), EffectState::Playing) << freed;
+        EXPECT_EQ(engine::takeFrameLoads(), 1u) << freed;
+    }
 }
 
 TEST_F(AudioEngineTest, MusicStateQueries) {

@@ -1,13 +1,15 @@
 // Pictures served from atlas pages (atlas/index.txt among the files): a picture keeps its own size and name
 // and draws from its page, pictures of one page batch together, a texture swap keeps a sprite's size, the
 // screen loaded last wins for a picture on several pages, pictures of one colour and blank ones take (next
-// to) no room, and a page that cannot be read shows a placeholder.
+// to) no room, and a page that cannot be read shows a placeholder. A scene that leaves takes the pages only
+// it held along, and a page the renderer has is decoded again only when its pixels are asked for.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "captured_log.h"
+#include "engine/app/screen_assets.h"
 #include "engine/base/resources.h"
 #include "engine/render/image_file.h"
 #include "engine/render/texture_cache.h"
@@ -49,6 +51,15 @@ void fill(Image& image, int left, int top, int width, int height, Color4B colour
     }
 }
 
+// A sprite of the picture at (x, y), four times its size.
+engine::Sprite* spriteAt(const std::string& picture, float x, float y, engine::Node* parent) {
+    engine::Sprite* sprite = engine::Sprite::create(picture);
+    sprite->setPosition(x, y);
+    sprite->setScale(4);
+    parent->addChild(sprite);
+    return sprite;
+}
+
 class AtlasTest : public testing::Test {
   protected:
     void SetUp() override {
@@ -75,15 +86,6 @@ class AtlasTest : public testing::Test {
         ASSERT_TRUE(engine::writePng(image, (folder_ / name).string(), error, engine::ImageFileFacts{true}))
             << error;
     }
-    // A sprite of the picture at (x, y), four times its size.
-    static engine::Sprite* spriteAt(const std::string& picture, float x, float y, engine::Scene* scene) {
-        engine::Sprite* sprite = engine::Sprite::create(picture);
-        sprite->setPosition(x, y);
-        sprite->setScale(4);
-        scene->addChild(sprite);
-        return sprite;
-    }
-
     testing_support::ScratchFolder folder_;
     std::vector<std::string> saved_;
     TextureCache& cache_ = TextureCache::shared();
@@ -199,6 +201,79 @@ TEST_F(AtlasTest, RemovingUnusedTexturesLetsGoOfAPageNothingShows) {
     cache_.removeUnusedTextures();
     EXPECT_EQ(cache_.textureCount(), 0u);
     EXPECT_EQ(cache_.pageCount(), 0u);
+}
+
+// A scene holding the screens it names, as the game's scenes do, with a sprite of each picture given.
+struct ScreensScene : engine::Scene {
+    static ScreensScene* create(std::initializer_list<const char*> screens,
+                                std::initializer_list<const char*> pictures) {
+        auto* scene = engine::createAutoreleased<ScreensScene>();
+        for (const char* screen : screens)
+            scene->assets.load(screen);
+        for (const char* picture : pictures)
+            spriteAt(picture, 160, 240, scene);
+        return scene;
+    }
+    engine::ScreenAssets assets;
+};
+
+std::vector<std::string> pageFiles(const TextureCache& cache) {
+    std::vector<std::string> files;
+    std::string report = cache.report();
+    for (const char* file : {"one-1.png", "two-1.png"}) {
+        if (report.find(std::string("page \"atlas/") + file) != std::string::npos)
+            files.push_back(file);
+    }
+    return files;
+}
+
+TEST_F(AtlasTest, AScreenThatLeavesTakesAlongThePagesOnlyItHeldAndLeavesThoseTheNextOneHolds) {
+    testing_support::HeadlessDirector headless;
+    headless.show(ScreensScene::create({"one"}, {"red.png", "blue.png"}));
+    EXPECT_EQ(pageFiles(cache_), std::vector<std::string>({"one-1.png"}));
+    const Texture2D* pageOne = cache_.addImage("blue.png")->drawnTexture();
+
+    // The next scene holds "one" as well: its page stays the very same, nothing is decoded again.
+    headless.show(ScreensScene::create({"two", "one"}, {"blue.png"}));
+    headless.step();
+    EXPECT_EQ(pageFiles(cache_), std::vector<std::string>({"one-1.png", "two-1.png"}));
+    EXPECT_EQ(cache_.addImage("blue.png")->drawnTexture(), pageOne);
+
+    // One that holds only "two" (and shows nothing of "one") lets "one" go.
+    headless.show(ScreensScene::create({"two"}, {"red.png"}));
+    headless.step();
+    EXPECT_EQ(pageFiles(cache_), std::vector<std::string>({"two-1.png"}));
+    EXPECT_TRUE(testing_support::colourAt(headless.picture(), 160, 240, kGreen));
+
+    // A layer with screens of its own that goes away mid-scene takes them along too.
+    auto* layer = ScreensScene::create({"one"}, {});
+    headless.director().getRunningScene()->addChild(layer);
+    headless.step();
+    EXPECT_EQ(pageFiles(cache_).size(), 2u);
+    layer->removeFromParent();
+    headless.step();
+    EXPECT_EQ(pageFiles(cache_), std::vector<std::string>({"two-1.png"}));
+}
+
+TEST_F(AtlasTest, APageTheRendererHasLetsGoOfItsPixelsAndDecodesThemAgainWhenAskedFor) {
+    testing_support::HeadlessDirector headless;
+    engine::Scene* scene = engine::Scene::create();
+    spriteAt("red.png", 50, 50, scene);
+    auto* inMemory = Texture2D::createWithImage(Image(4, 4, kBlue));
+    scene->addChild(engine::Sprite::createWithTexture(inMemory));
+    headless.show(scene);
+    Texture2D* page = cache_.addImage("red.png")->drawnTexture();
+    EXPECT_EQ(page->memoryBytes(), 20u * 10 * 4);
+    EXPECT_TRUE(testing_support::colourAt(headless.picture(), 50, 430, kRed));
+    EXPECT_EQ(page->memoryBytes(), 0u);
+    EXPECT_EQ(inMemory->memoryBytes(), 4u * 4 * 4) << "a picture made in memory cannot be made again";
+
+    EXPECT_EQ(page->image().pixelAt(10, 5), kBlue);
+    EXPECT_EQ(page->memoryBytes(), 20u * 10 * 4);
+    // A renderer made anew (the view resized) uploads the pixels decoded again: the picture is the same.
+    headless.director().setFrameSize(engine::Size(160, 240));
+    headless.step();
+    EXPECT_TRUE(testing_support::colourAt(headless.picture(), 25, 215, kRed));
 }
 
 TEST_F(AtlasTest, LinesTheIndexCannotUseAreLoggedAndLeftOut) {

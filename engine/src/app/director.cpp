@@ -4,7 +4,9 @@
 
 #include "app/side_bars.h"
 #include "backend/video.h"
+#include "base/large_blocks.h"
 #include "engine/action/action_manager.h"
+#include "engine/app/screen_assets.h"
 #include "engine/base/application_info.h"
 #include "engine/base/frame_loads.h"
 #include "engine/base/log.h"
@@ -58,7 +60,9 @@ Director& Director::shared() {
     return *director;
 }
 
-Director::Director() : sideBars_(std::make_unique<SideBars>()) {}
+Director::Director() : sideBars_(std::make_unique<SideBars>()) {
+    returnLargeBlocksToTheSystem();
+}
 Director::~Director() = default;
 
 // --- View
@@ -266,10 +270,10 @@ void Director::runFrame() {
     drawScene();
     start = std::chrono::steady_clock::now();
     AutoreleasePool::shared().drain();
-    // The scene that left is gone with the pool: the pictures and atlas pages only it showed go with it,
-    // so that memory holds the screens on show rather than every screen seen since the start.
-    if (sceneChanges)
-        TextureCache::shared().removeUnusedTextures();
+    // The scene or layer that left is gone with the pool: the pictures, atlas pages and sounds only it used
+    // go with it, so that memory holds the screens on show rather than every screen seen since the start.
+    if (sceneChanges || ScreenAssets::someLetGo())
+        ScreenAssets::freeWhatNoneHolds();
     stats_.updateMs += millisecondsSince(start);
     stats_.render = queue_.statistics();
     stats_.loads += takeFrameLoads();

@@ -47,6 +47,10 @@ void AudioEngine::shutdown() {
     sharedEngine().reset();
 }
 
+bool AudioEngine::isOpen() {
+    return sharedEngine() != nullptr;
+}
+
 int AudioEngine::addListener(AudioListener listener) {
     return listeners().add(std::move(listener));
 }
@@ -383,6 +387,30 @@ void AudioEngine::unloadEffect(const std::string& file) {
     }
     backend_->freeClip(found->second);
     clips_.erase(found);
+}
+
+void AudioEngine::unloadIdleEffectsExcept(const std::unordered_set<std::string>& keep) {
+    for (auto ahead = decoding_.begin(); ahead != decoding_.end();) {
+        if (keep.contains(ahead->first)) {
+            ++ahead;
+            continue;
+        }
+        cancelDecoding(ahead->second);
+        ahead = decoding_.erase(ahead);
+    }
+    const auto sounding = [this](const std::string& file) {
+        for (int channel = 0; channel < kChannelCount; ++channel) {
+            if (channels_[channel].file == file && isBusy(channel))
+                return true;
+        }
+        return false;
+    };
+    std::erase_if(clips_, [&](const auto& entry) {
+        if (keep.contains(entry.first) || sounding(entry.first))
+            return false;
+        backend_->freeClip(entry.second);
+        return true;
+    });
 }
 
 }  // namespace engine

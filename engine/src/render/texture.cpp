@@ -159,14 +159,23 @@ const Image& Texture2D::image() const {
         pending_.reset();
     } else if (page_ && image_.empty()) {
         image_ = cropped(page_->image(), onPage_, width_, height_);
+    } else if (remake_ && image_.empty()) {
+        image_ = remake_();
     }
     return image_;
+}
+
+void Texture2D::pixelsUploaded() const {
+    if (remake_ && !pending_)
+        image_ = Image();
 }
 
 std::size_t Texture2D::memoryBytes() const {
     if (page_ || blank_ || renderTarget_)
         return 0;
-    return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4;
+    if (pending_)
+        return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4;
+    return image_.pixels.size();
 }
 
 TexCoordRect Texture2D::drawnCoords(const TexCoordRect& own) const {

@@ -39,20 +39,6 @@ bool decodeBytes(const std::string& bytes, Image& image, std::string& error) {
     return true;
 }
 
-Texture2D* decodeFile(const std::string& fileName) {
-    const std::optional<std::string> bytes = Resources::shared().readFile(fileName);
-    if (!bytes)
-        return nullptr;
-    countFrameLoad();
-    Image image;
-    std::string error;
-    if (!decodeBytes(*bytes, image, error)) {
-        log("Cannot decode image file: %s (%s)", fileName.c_str(), error.c_str());
-        return nullptr;
-    }
-    return Texture2D::createWithImage(std::move(image), ClearTexels::AlreadyBled);
-}
-
 // A file decoded on a worker thread: read from its path, decoded and bled there. What the texture takes is
 // the picture, or a checkerboard of the size the index gave when the file is missing, damaged or of
 // another size, with a log line naming it.
@@ -106,6 +92,31 @@ class DecodingFile final : public PendingPixels {
     std::shared_ptr<BackgroundTask> task_;
 };
 
+// The pixels of a file decoded anew, for a texture that let go of its own once the renderer had them.
+std::function<Image()> decodingAgain(const std::string& name, int width, int height) {
+    return [name, width, height] {
+        return DecodingFile(name, Resources::shared().fullPathForFilename(name), width, height).take();
+    };
+}
+
+Texture2D* decodeFile(const std::string& fileName) {
+    const std::optional<std::string> bytes = Resources::shared().readFile(fileName);
+    if (!bytes)
+        return nullptr;
+    countFrameLoad();
+    Image image;
+    std::string error;
+    if (!decodeBytes(*bytes, image, error)) {
+        log("Cannot decode image file: %s (%s)", fileName.c_str(), error.c_str());
+        return nullptr;
+    }
+    const int width = image.width, height = image.height;
+    Texture2D* texture = Texture2D::createWithImage(std::move(image), ClearTexels::AlreadyBled);
+    if (texture)
+        texture->setRemakePixels(decodingAgain(fileName, width, height));
+    return texture;
+}
+
 }  // namespace
 
 TextureCache& TextureCache::shared() {
@@ -146,6 +157,7 @@ Texture2D* TextureCache::page(int number) {
     if (texture) {
         texture->setFileName(entry.file);
         texture->markAtlasPage();
+        texture->setRemakePixels(decodingAgain(entry.file, entry.width, entry.height));
     }
     pages_[number] = texture;
     return texture;
@@ -157,8 +169,10 @@ Texture2D* TextureCache::decodedAhead(const std::string& fileName, Size size) {
         width, height,
         std::make_shared<DecodingFile>(fileName, Resources::shared().fullPathForFilename(fileName), width,
                                        height));
-    if (texture)
+    if (texture) {
         texture->setFileName(fileName);
+        texture->setRemakePixels(decodingAgain(fileName, width, height));
+    }
     return texture;
 }
 

@@ -70,8 +70,8 @@ struct FrameStats {
 //   5. the running scene is visited into the render queue (every frame) and rasterised, with the side bars
 //      over it when the view has them: always in a window, headless only when the frame's picture is asked
 //      for (saveScreenshot, readPixels);
-//   6. the autorelease pool is drained; after a scene change, the texture cache then lets go of what nothing
-//      shows any more (TextureCache::removeUnusedTextures), the scene that left with it.
+//   6. the autorelease pool is drained; after a scene change, or once a layer let go of its screens, what
+//      nothing holds any more is let go of (ScreenAssets::freeWhatNoneHolds), the scene that left with it.
 // Steps 2 and 3 are skipped while paused; nothing but step 1 runs while the animation is stopped. In a
 // window dt is the real time since the last frame; headless (virtual time) every frame lasts exactly the
 // animation interval, so the same input gives the same frames.

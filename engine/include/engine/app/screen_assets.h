@@ -13,20 +13,33 @@ namespace engine {
 // (AudioEngine::preloadEffect), all decoded on worker threads as the scene is made, so that neither its
 // first frame nor its play decodes anything on the main thread. A scene keeps one as a member and loads
 // its screens before it makes its sprites, so that pictures several screens show come from its own pages.
+//
+// Once a scene or layer lets go of its screens (it leaves, or releases them), what no other one holds is
+// freed at the end of that frame (freeWhatNoneHolds): the pages and pictures nothing shows any more and the
+// sounds no channel plays, so that memory holds the screens in play rather than every screen seen.
 class ScreenAssets {
   public:
-    ScreenAssets() = default;
+    ScreenAssets();
+    ~ScreenAssets();
     ScreenAssets(const ScreenAssets&) = delete;
     ScreenAssets& operator=(const ScreenAssets&) = delete;
 
     void load(const std::string& screen);
     // Lets go of what was loaded; textures still shown stay as long as they are.
-    void release() { textures_.clear(); }
+    void release();
     bool holds(const Texture2D* texture) const;
     std::size_t textureCount() const { return textures_.size(); }
 
+    // Whether some screen assets let go of theirs since the last freeWhatNoneHolds.
+    static bool someLetGo();
+    // Frees the textures only the texture cache holds and the decoded sounds that no screen assets hold and
+    // no channel plays. The director calls it at the end of a frame in which the scene changed or some
+    // screen assets let go, once the frame's autoreleased objects (a scene that left) are gone.
+    static void freeWhatNoneHolds();
+
   private:
     std::vector<RefPtr<Texture2D>> textures_;
+    std::vector<std::string> sounds_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/audio/audio_event.h"
@@ -38,6 +39,8 @@ class AudioEngine {
     static AudioEngine& shared();
     // Closes the sound device and forgets every sound; the next shared() opens it again.
     static void shutdown();
+    // Whether shared() has opened the engine (and not been shut down since), without opening it.
+    static bool isOpen();
 
     // Every call below is reported to the listeners, whether or not it is heard.
     static int addListener(AudioListener listener);
@@ -85,6 +88,9 @@ class AudioEngine {
     void preloadEffect(const std::string& file);
     // Stops the channels playing the file and frees its data.
     void unloadEffect(const std::string& file);
+    // Frees the decoded effects that `keep` does not name and no channel holds, and those being decoded
+    // ahead; they are decoded again when next played. An effect still sounding stays, so nothing is cut off.
+    void unloadIdleEffectsExcept(const std::unordered_set<std::string>& keep);
 
   private:
     struct ChannelSlot {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,7 +33,8 @@ class PendingPixels {
 
 // A picture that sprites draw from. Its size in points is its size in pixels. The texture keeps its pixels
 // in memory; the renderer uploads them the first time they are drawn (and again after the renderer is made
-// anew), so textures can be made before any window exists.
+// anew), so textures can be made before any window exists. A picture decoded from a file lets go of its
+// pixels once the renderer holds its own copy, and decodes them again only if they are asked for once more.
 //
 // A picture may also lie on an atlas page, a larger texture shared by the pictures of a screen: it keeps its
 // own size, and what draws it draws from the page (drawnTexture, drawnCoords), so that pictures of one page
@@ -61,7 +63,8 @@ class Texture2D : public Ref {
     // The pixels in memory; a render target and a blank picture have none. A pending texture takes its
     // pixels now; a picture on a page hands back a copy of its part of the page.
     const Image& image() const;
-    // The bytes of pixels this texture holds of its own (a page's pictures hold none).
+    // The bytes of pixels this texture holds of its own (a page's pictures hold none, nor does a picture
+    // whose pixels went to the renderer), counting those being made.
     std::size_t memoryBytes() const;
     bool isRenderTarget() const { return renderTarget_; }
     bool isBlank() const { return blank_; }
@@ -88,12 +91,19 @@ class Texture2D : public Ref {
     const std::string& getFileName() const { return fileName_; }
     void setFileName(std::string fileName) { fileName_ = std::move(fileName); }
 
+    // How to make the pixels again (their file decoded anew), so that the texture can let go of them once
+    // the renderer has uploaded them. Pictures made in memory have none and keep their pixels.
+    void setRemakePixels(std::function<Image()> remake) { remake_ = std::move(remake); }
+    // The renderer holds its own copy of the pixels now: a texture that can make them again lets go of them.
+    void pixelsUploaded() const;
+
     bool init(Image image, ClearTexels clear = ClearTexels::Bleed);
     bool initRenderTarget(int width, int height);
 
   private:
     mutable Image image_;
     mutable std::shared_ptr<PendingPixels> pending_;
+    std::function<Image()> remake_;
     RefPtr<Texture2D> page_;
     Rect onPage_;
     int width_ = 0, height_ = 0;

@@ -427,6 +427,7 @@ class SdlRenderTarget final : public RenderTarget {
                 SDL_DestroyTexture(uploaded);
             return nullptr;
         }
+        texture.pixelsUploaded();
         return uploaded;
     }
 
