@@ -334,9 +334,11 @@ void Brenvik_Phase1::onKeyBack() {
 
 // Every way out (the back key, the home button, a language choice) replaces the scene, and this is the
 // first the scene hears of it: the loops it started stop before the next scene starts, whatever was in play.
-// One-shot sounds may finish.
+// One-shot sounds may finish. The host's more button belongs to the next screen from now on: through the
+// home button's fade, hiding it every frame would hide it again after patient selection has shown it.
 void Brenvik_Phase1::onExitTransitionDidStart() {
     Layer::onExitTransitionDidStart();
+    QelTimer::QelUnschedule(this, engine::method(&Brenvik_Phase1::hi));
     for (const engine::EffectId loop :
          {Shower_Sound, Vaccume_Sound, Tissue_Sound, Cotton_Sound, PluckerCotton_Sound, Zoom_Sound_Id}) {
         QelSound::stopEffectIfSounding(loop);

@@ -155,6 +155,25 @@ TEST_F(SurgeryShell, TheHomeButtonLeavesForPatientSelectionThroughAOneSecondFade
     EXPECT_NE(running<Character_Selection_Screen>(), nullptr);
 }
 
+// The scene hides the host's more button every frame; through the home button's fade it must stop as it
+// starts leaving, or its last frames hide the button that patient selection has just asked for again.
+TEST_F(SurgeryShell, PatientSelectionReachedThroughTheHomeButtonsFadeKeepsTheMoreButtonShown) {
+    start();
+    waitForTheStartToSettle();
+    openSettings();
+    tap(surgery().Setting_Home_Item);
+    clearRecords();
+    stepSeconds(2.5f);
+    ASSERT_NE(running<Character_Selection_Screen>(), nullptr);
+    std::vector<std::string> moreButton;
+    for (const brenvik::HostCall& call : hostCalls()) {
+        if (call.method == "showMore" || call.method == "hideMore")
+            moreButton.push_back(call.method);
+    }
+    EXPECT_EQ(moreButton, Strings{"showMore"})
+        << "hidden by the fade's last frames, after selection had shown it";
+}
+
 TEST_F(SurgeryShell, TheBackKeyLeavesForPatientSelectionAtOnceAlsoWithAnInstrumentInHand) {
     start();
     waitForTheStartToSettle();
