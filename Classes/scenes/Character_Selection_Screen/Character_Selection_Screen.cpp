@@ -117,16 +117,11 @@ void Character_Selection_Screen::Backdrop_Create() {
     reorderChild(Sel_Bubble, data::kFrontZ);
 }
 
-// The language button's menu keeps the menu's own place, the window's centre.
 void Character_Selection_Screen::Language_Button_Create() {
-    Sel_Language_Item = QelButtonImage::imageAdd("languagemulti.png", "languagemulti.png", this,
-                                                 engine::method(&Character_Selection_Screen::onmulticlick));
-    Sel_Language_Item->applyScale(canvas::meanScale());
-    Sel_Language_Item->applyTag(data::kLanguageItemTag);
-    const engine::Vec2 offset = canvas::point(data::kLanguageOffset.x, data::kLanguageOffset.y);
-    Sel_Language_Item->applyPosition(offset.x, offset.y);
-    Sel_Language_Menu = QelButton::btnAdd(Sel_Language_Item, this);
-    reorderChild(Sel_Language_Menu, data::kFrontZ);
+    const LanguageSelection::OpenerButton button = LanguageSelection::openerButton(
+        this, data::kLanguageOffset, engine::method(&Character_Selection_Screen::onmulticlick));
+    Sel_Language_Item = button.item;
+    Sel_Language_Menu = button.menu;
 }
 
 void Character_Selection_Screen::Back_Button_Create() {

@@ -91,7 +91,6 @@ constexpr ScaleStep kButtonBounce[] = {{1.3f, 0.2f}, {0.9f, 0.1f}, {1.0f, 0.3f}}
 // The back button, and the language button inside its menu at the window's centre (so at (324, 922)).
 constexpr engine::Vec2 kBackButton{200, 920};
 constexpr engine::Vec2 kLanguageOffset{-60, 410};
-constexpr int kLanguageItemTag = 600;
 constexpr int kFrontZ = 100;
 constexpr int kBurstZ = 1000;
 

@@ -123,14 +123,10 @@ void HelloWorld::First_Time_TitleSound_Play() {
 // --- Building ------------------------------------------------------------------------------------------
 
 void HelloWorld::Language_Button_Create() {
-    Language_Item = QelButtonImage::imageAdd("languagemulti.png", "languagemulti.png", this,
-                                             engine::method(&HelloWorld::onmulticlick));
-    const engine::Vec2 offset = canvas::point(data::kLanguageOffset.x, data::kLanguageOffset.y);
-    Language_Item->applyPosition(offset.x, offset.y);
-    Language_Item->applyScale(canvas::meanScale());
-    Language_Item->applyTag(data::kLanguageItemTag);
-    Language_Menu = QelButton::btnAdd(Language_Item, this);
-    reorderChild(Language_Menu, data::kFrontZ);
+    const LanguageSelection::OpenerButton button = LanguageSelection::openerButton(
+        this, data::kLanguageOffset, engine::method(&HelloWorld::onmulticlick));
+    Language_Item = button.item;
+    Language_Menu = button.menu;
 }
 
 // Only the picture changes: the title keeps its size and place. The host hears English for every language

@@ -8,8 +8,7 @@
 namespace HelloWorldData {
 
 constexpr int kFrontZ = 100;
-constexpr int kLanguageItemTag = 600;
-// Inside its menu at the window's centre, so at (404, 932).
+// The language button, inside its menu at the window's centre, so at (404, 932).
 constexpr engine::Vec2 kLanguageOffset{20, 420};
 
 // The title drops in from above, swings upright, and wobbles once more before the buttons come on.

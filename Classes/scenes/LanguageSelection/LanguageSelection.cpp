@@ -99,6 +99,19 @@ void LanguageSelection::closeOver(engine::Node* screen, LanguageSelection*& open
     opened = nullptr;
 }
 
+LanguageSelection::OpenerButton LanguageSelection::openerButton(engine::Layer* screen, engine::Vec2 offset,
+                                                                engine::SenderMethod pressed) {
+    const char* const image = "languagemulti.png";
+    QelButtonImage* item = QelButtonImage::imageAdd(image, image, screen, pressed);
+    item->applyScale(canvas::meanScale());
+    item->applyTag(data::kOpenerButtonTag);
+    const engine::Vec2 at = canvas::point(offset.x, offset.y);
+    item->applyPosition(at.x, at.y);
+    QelButton* menu = QelButton::btnAdd(item, screen);
+    screen->reorderChild(menu, data::kOpenerButtonZ);
+    return {item, menu};
+}
+
 bool LanguageSelection::init() {
     if (!Layer::init())
         return false;

@@ -37,6 +37,15 @@ class LanguageSelection : public engine::Layer {
     // with `isOpenMore` set; and, for their back keys, the one they keep taken away again.
     static void openOver(engine::Node* screen, LanguageSelection*& opened);
     static void closeOver(engine::Node* screen, LanguageSelection*& opened);
+    // The language button of the title screen and patient selection: "languagemulti.png" at the mean scale,
+    // tagged 600, calling `pressed` on `screen`, in a plain menu of its own over the screen's pictures. The
+    // menu keeps its place at the window's centre, so the button stands `offset` (reference points) from it.
+    struct OpenerButton {
+        QelButtonImage* item;
+        QelButton* menu;
+    };
+    static OpenerButton openerButton(engine::Layer* screen, engine::Vec2 offset,
+                                     engine::SenderMethod pressed);
 
     // The callback of every button; the pressed item's tag says which.
     void Button_TouchMethod(engine::Ref* item);

@@ -11,6 +11,9 @@ constexpr int kBackgroundTag = 1000;
 constexpr int kCloseTag = 1001;
 // The openers lay the chooser over everything they show.
 constexpr int kOverEverythingZ = 500000;
+// The openers' language button.
+constexpr int kOpenerButtonTag = 600;
+constexpr int kOpenerButtonZ = 100;
 
 constexpr unsigned char kBackgroundOpacity = 150;
 constexpr engine::Vec2 kClose{675, 850};
