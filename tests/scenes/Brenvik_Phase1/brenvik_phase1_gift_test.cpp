@@ -130,6 +130,21 @@ INSTANTIATE_TEST_SUITE_P(EveryGift, GiftPick, testing::Range(1, Scene::kGiftCoun
                              return "Gift" + std::to_string(info.param);
                          });
 
+// Small hands: a hand resting beside the pad leaves the thumbnails to another finger.
+TEST_F(GiftGallery, AnotherFingerPicksAGiftWhileAHandRests) {
+    openGiftPage();
+    openGallery();
+    Scene& scene = surgery();
+    const Vec2 resting = reference(740, 40);
+    for (const QelImage* thumb : scene.Gift_Thumbs)
+        ASSERT_FALSE(thumb->boundingBox().containsPoint(scene.Gift_Pad->convertToNodeSpace(resting)));
+    touchDown(resting, 0);
+    tap(centreOf(scene.Gift_Thumbs[4]), 1);
+    EXPECT_EQ(Gift_No, 5);
+    EXPECT_TRUE(scene.Gift_Chosen);
+    touchUp(resting, 0);
+}
+
 TEST_F(GiftGallery, APickSmilesBurstsAtTheBigGiftAndSendsThePadAwayForASecond) {
     openGiftPage();
     openGallery();

@@ -130,6 +130,26 @@ TEST_F(ZoomHandOff, TheHandleFollowsTheFingerDownItsLineHummingAndStaysWhereItIs
     EXPECT_EQ(played("zoom machine.mp3"), 2);
 }
 
+// Small hands: a hand already resting on the screen does not keep a second finger from the handle, and
+// once that finger has it, the resting hand neither moves nor lets go of it.
+TEST_F(ZoomHandOff, TheFingerThatTookTheHandleAloneMovesAndReleasesIt) {
+    const Vec2 resting = reference(700, 650);
+    ASSERT_FALSE(NodeSpaces::boundingBoxIn(handle(), &surgery()).containsPoint(resting));
+    touchDown(resting, 0);
+    const Vec2 finger = grip();
+    touchDown(finger, 1);
+    EXPECT_EQ(played("zoom button.mp3"), 1);
+    touchMove(finger - Vec2(0, 20), 1);
+    touchMove(resting - Vec2(0, 30), 0);
+    EXPECT_FLOAT_EQ(handleAt().y, finger.y - 20) << "the resting hand moved it";
+    touchUp(resting - Vec2(0, 30), 0);
+    EXPECT_FALSE(stopped("zoom machine.mp3")) << "the resting hand let go of it";
+    touchMove(finger - Vec2(0, 40), 1);
+    EXPECT_FLOAT_EQ(handleAt().y, finger.y - 40);
+    touchUp(finger - Vec2(0, 40), 1);
+    EXPECT_TRUE(stopped("zoom machine.mp3"));
+}
+
 TEST_F(ZoomHandOff, BelowTheThresholdTheHandleSnapsInAndTheZoomViewOpensHalfASecondLater) {
     Scene& scene = surgery();
     pullTo(600);
