@@ -218,6 +218,74 @@ TEST(RenderQueue, QuadColourCascadesThroughAWhiteOpaqueParent) {
     EXPECT_EQ(Frame(*root).vertex(0, 0).color, Color4B(0, 10, 19, 254));
 }
 
+// Three cascading levels (a layer, a menu in it, an item in that) over a sprite, drawn alone as a plain leaf
+// or through its own visit (when it has a child): each change at any level reaches the sprite's quad in the
+// next frame as each level hands down its displayed colour and opacity, and the quad shows what the sprite
+// says it displays.
+class ThreeCascadingLevels : public testing::TestWithParam<bool> {};
+
+TEST_P(ThreeCascadingLevels, EachChangeAtAnyLevelReachesTheSpritesQuadInTheNextFrame) {
+    RefPtr<Node> root = Node::create();
+    Node* layer = Node::create();
+    Node* menu = Node::create();
+    Node* item = Node::create();
+    root->addChild(layer);
+    layer->addChild(menu);
+    menu->addChild(item);
+    for (Node* level : {layer, menu, item}) {
+        level->setCascadeOpacityEnabled(true);
+        level->setCascadeColorEnabled(true);
+    }
+    Sprite* sprite = addSprite(item, texture(), {50, 50});
+    if (GetParam())
+        addSprite(sprite, texture(), {4, 4});
+    struct Step {
+        const char* change;
+        std::function<void()> make;
+        Color4B drawn;
+    };
+    const Step steps[] = {
+        {"nothing tinted", [] {}, {255, 255, 255, 255}},
+        {"the layer half clear", [&] { layer->setOpacity(128); }, {255, 255, 255, 128}},
+        {"the menu tinted and fading",
+         [&] {
+             menu->setColor({255, 128, 0}), menu->setOpacity(200);
+         },
+         {255, 128, 0, 100}},
+        {"the item tinted",
+         [&] {
+             item->setColor({128, 255, 255});
+         },
+         {128, 128, 0, 100}},
+        {"the sprite tinted and faint",
+         [&] {
+             sprite->setColor({255, 255, 128}), sprite->setOpacity(51);
+         },
+         {128, 128, 0, 20}},
+        {"the menu's tint no longer cascading",
+         [&] { menu->setCascadeColorEnabled(false); },
+         {128, 255, 128, 20}},
+        {"the layer opaque again", [&] { layer->setOpacity(255); }, {128, 255, 128, 40}},
+        {"the item's opacity no longer cascading",
+         [&] { item->setCascadeOpacityEnabled(false); },
+         {128, 255, 128, 51}},
+        {"the menu's tint cascading again", [&] { menu->setCascadeColorEnabled(true); }, {128, 128, 0, 51}},
+    };
+    for (const Step& step : steps) {
+        step.make();
+        const Frame frame(*root);
+        for (std::size_t corner = 0; corner < 4; ++corner)
+            EXPECT_EQ(frame.vertex(0, corner).color, step.drawn) << step.change;
+        EXPECT_EQ(Color4B(sprite->getDisplayedColor(), sprite->getDisplayedOpacity()), step.drawn)
+            << step.change;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RenderQueue, ThreeCascadingLevels, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "ASpriteWithAChild" : "APlainLeaf";
+                         });
+
 TEST(RenderQueue, QuadsWhollyOutsideTheTargetAreLeftOut) {
     RefPtr<Node> root = Node::create();
     for (Vec2 away : {Vec2(-10, 50), Vec2(110, 50), Vec2(50, -10), Vec2(50, 110), Vec2(-10, -10)})

@@ -179,8 +179,9 @@ void ParticleSystem::draw(RenderQueue& queue, const AffineTransform& nodeToTarge
     const std::size_t quadsBefore = queue.quadCount();
     Texture2D* drawn = texture_->drawnTexture();
     const TexCoordRect tc = texture_->drawnCoords(TexCoordRect{});
-    const Color3B tint = getDisplayedColor();
-    const std::uint8_t opacity = getDisplayedOpacity();
+    const Color4B displayed = quadColor();
+    const Color3B tint{displayed.r, displayed.g, displayed.b};
+    const std::uint8_t opacity = displayed.a;
     for (const particles::Particle& p : emitter_->particles()) {
         const Color4B color(channel(p.color.r, tint.r), channel(p.color.g, tint.g),
                             channel(p.color.b, tint.b), channel(p.color.a, opacity));

@@ -106,8 +106,7 @@ bool LayerColor::initWithColor(Color4B color, float width, float height) {
 }
 
 void LayerColor::draw(RenderQueue& queue, const AffineTransform& nodeToTarget) {
-    queue.addQuad(nullptr, blend_, nodeToTarget, Rect(Vec2(), contentSize_), TexCoordRect{},
-                  Color4B(getDisplayedColor(), getDisplayedOpacity()));
+    queue.addQuad(nullptr, blend_, nodeToTarget, Rect(Vec2(), contentSize_), TexCoordRect{}, quadColor());
 }
 
 }  // namespace engine

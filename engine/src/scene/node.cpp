@@ -25,14 +25,6 @@ bool drawsBefore(const Node* a, const Node* b) {
                                             : a->orderOfArrival() < b->orderOfArrival();
 }
 
-std::uint8_t multiply(std::uint8_t a, std::uint8_t b) {
-    return static_cast<std::uint8_t>(a * b / 255);
-}
-
-Color3B multiply(Color3B a, Color3B b) {
-    return {multiply(a.r, b.r), multiply(a.g, b.g), multiply(a.b, b.b)};
-}
-
 ListenerList<TreeEvent>& treeListeners() {
     static ListenerList<TreeEvent> listeners;
     return listeners;
@@ -168,31 +160,8 @@ void Node::setColor(Color3B color) {
     colorAndOpacity_ = Color4B(color, colorAndOpacity_.a);
 }
 
-std::uint8_t Node::cascadedOpacity() const {
-    std::uint8_t opacity = getOpacity();
-    for (const Node* p = parent_; p && p->cascadeOpacity_; p = p->parent_)
-        opacity = multiply(opacity, p->getOpacity());
-    return opacity;
-}
-
-Color3B Node::cascadedColor() const {
-    Color3B color = getColor();
-    for (const Node* p = parent_; p && p->cascadeColor_; p = p->parent_)
-        color = multiply(color, p->getColor());
-    return color;
-}
-
-bool Node::handsDownNeutral() const {
-    // The same walks as a child's cascadedColor and cascadedOpacity, once for all the children.
-    for (const Node* p = this; p && p->cascadeColor_; p = p->parent_) {
-        if (p->getColor() != Color3B::white())
-            return false;
-    }
-    for (const Node* p = this; p && p->cascadeOpacity_; p = p->parent_) {
-        if (p->getOpacity() != 255)
-            return false;
-    }
-    return true;
+Color4B Node::inheritedFromAncestors() const {
+    return parent_ ? parent_->handedDownFrom(parent_->displayedFromAncestors()) : Color4B();
 }
 
 // --- Tree -------------------------------------------------------------------------------------------------
@@ -412,6 +381,7 @@ void Node::resumeSchedulerAndActions() {
 
 // Most children of a busy layer are plain sprites that are leaves, drawn here without the virtual call. Their
 // draw leaves the tree alone, so the children are read afresh only after a child's own visit, which may not.
+// What this node's colour and opacity cascade goes to each child with the visit, never walked up from it.
 std::size_t Node::visitChildren(std::size_t first, bool belowOnly, RenderQueue& queue,
                                 const ParentToTarget& parent) {
     Node* const* children = children_.data();
@@ -422,6 +392,7 @@ std::size_t Node::visitChildren(std::size_t first, bool belowOnly, RenderQueue& 
         if (child.drawsAlone_) {
             static_cast<Sprite&>(child).drawAlone(queue, parent);
         } else {
+            child.inherited_ = parent.handedDown;
             child.visit(queue, parent.transform);
             children = children_.data();
             count = children_.size();
@@ -442,7 +413,8 @@ void Node::visit(RenderQueue& queue, const AffineTransform& parentToTarget) {
 
 void Node::visitTree(RenderQueue& queue, const AffineTransform& parentToTarget) {
     const AffineTransform toTarget = nodeToParentTransform().concat(parentToTarget);
-    const ParentToTarget here{toTarget, toTarget.determinant(), !handsDownNeutral()};
+    const Color4B handedDown = handedDownFrom(quadColor());
+    const ParentToTarget here{toTarget, toTarget.determinant(), handedDown, handedDown != Color4B()};
     const std::size_t above = visitChildren(0, true, queue, here);
     draw(queue, toTarget);
     visitChildren(above, false, queue, here);

@@ -48,7 +48,7 @@ void RenderTexture::draw(RenderQueue& queue, const AffineTransform& nodeToTarget
     RenderQueue& pass = queue.beginPass(texture_.get(), contentToTexture, clear_);
     if (source_) {
         capturing_ = true;
-        source_->visit(pass, contentToTexture);
+        source_->visitFromItsPlace(pass, contentToTexture);
         capturing_ = false;
     }
     queue.addQuad(texture_.get(), BlendMode::Normal, nodeToTarget, Rect(Vec2(), contentSize_), TexCoordRect{},

@@ -72,12 +72,12 @@ class Node : public Ref {
     bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
     void setCascadeColorEnabled(bool enabled) { cascadeColor_ = enabled; }
     bool isCascadeColorEnabled() const { return cascadeColor_; }
-    // Opacity and colour as drawn, after cascading from the ancestors.
-    std::uint8_t getDisplayedOpacity() const {
-        return parent_ && parent_->cascadeOpacity_ ? cascadedOpacity() : getOpacity();
-    }
+    // Opacity and colour as drawn, after cascading from the ancestors: each node's own times what its parent
+    // hands down, which is the parent's displayed opacity or colour where it cascades them.
+    std::uint8_t getDisplayedOpacity() const { return displayedFromAncestors().a; }
     Color3B getDisplayedColor() const {
-        return parent_ && parent_->cascadeColor_ ? cascadedColor() : getColor();
+        const Color4B displayed = displayedFromAncestors();
+        return {displayed.r, displayed.g, displayed.b};
     }
 
     // Tree. Children are ordered by z-order; equal z-orders keep their order of arrival (later above).
@@ -156,6 +156,12 @@ class Node : public Ref {
     // pixels: the director starts the walk with the queue's view transform, which maps the scene's points
     // onto the target.
     virtual void visit(RenderQueue& queue, const AffineTransform& parentToTarget);
+    // Visits the node as the start of a walk of its own, away from its parent's visit (a render texture
+    // drawing its source): what its ancestors cascade into it is worked out from them first.
+    void visitFromItsPlace(RenderQueue& queue, const AffineTransform& parentToTarget) {
+        inherited_ = inheritedFromAncestors();
+        visit(queue, parentToTarget);
+    }
     virtual void draw(RenderQueue& queue, const AffineTransform& nodeToTarget);
     // A node with a grid draws itself and its children into a picture that the grid reshapes (see
     // GridBase); the grid actions set one and take it away. Retained; null draws the node as it is.
@@ -173,7 +179,10 @@ class Node : public Ref {
     struct ParentToTarget {
         AffineTransform transform;
         float determinant;
-        bool cascades;  // opacity or colour that changes the children's own
+        // What the children's own colour and opacity are multiplied by: the node's displayed colour where it
+        // cascades colour and its displayed opacity where it cascades opacity, white and opaque elsewhere.
+        Color4B handedDown;
+        bool cascades;  // whether handedDown changes the children's own (it is not white and opaque)
     };
     // Visits the children from `first` on (only those below this node when `belowOnly`) and hands back where
     // it stopped.
@@ -186,13 +195,21 @@ class Node : public Ref {
     // The visit of the node's own tree: the children below it, its draw, the others.
     void visitTree(RenderQueue& queue, const AffineTransform& parentToTarget);
     static Vec2 farAway();
-    std::uint8_t cascadedOpacity() const;
-    Color3B cascadedColor() const;
-    // Whether the children's displayed colour and opacity are their own: this node cascades neither, or
-    // only white and full opacity come down to it (multiplying by those changes nothing). Worked out once a
-    // visit, so that the sprites of a plain layer do not each walk up the tree.
-    bool handsDownNeutral() const;
-    // The displayed colour and opacity, as a quad's vertices take them.
+    // Each channel of `a` times that of `b`, 255 standing for one.
+    static Color4B times(Color4B a, Color4B b);
+    // What the node hands down to its children when it shows `displayed`.
+    Color4B handedDownFrom(Color4B displayed) const {
+        return {cascadeColor_ ? displayed.r : std::uint8_t(255),
+                cascadeColor_ ? displayed.g : std::uint8_t(255),
+                cascadeColor_ ? displayed.b : std::uint8_t(255),
+                cascadeOpacity_ ? displayed.a : std::uint8_t(255)};
+    }
+    // What the ancestors hand down to the node, walked up the tree: for queries outside a visit and for a
+    // walk that starts at the node. A visit hands it down instead, one level at a time.
+    Color4B inheritedFromAncestors() const;
+    Color4B displayedFromAncestors() const { return times(colorAndOpacity_, inheritedFromAncestors()); }
+    // The displayed colour and opacity as the visit drawing the node has them, as a quad's vertices take
+    // them: its own times what its parent's visit handed down.
     Color4B quadColor() const;
 
     Vec2 position_;
@@ -204,6 +221,9 @@ class Node : public Ref {
     Size contentSize_;
     bool visible_ = true;
     Color4B colorAndOpacity_;  // the colour, with the opacity as alpha: a quad's vertex colour
+    // What the parent's visit handed down to the node, set just before it visits the node (white and opaque
+    // until then, and for a node without a parent); a plain sprite drawn alone takes it from the visit.
+    Color4B inherited_;
     bool cascadeOpacity_ = false;
     bool cascadeColor_ = false;
     std::vector<Node*> children_;
@@ -247,9 +267,16 @@ inline Vec2 Node::getAnchorPointInPoints() const {
     return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
 }
 
+inline Color4B Node::times(Color4B a, Color4B b) {
+    const auto channel = [](std::uint8_t x, std::uint8_t y) {
+        return static_cast<std::uint8_t>(x * y / 255);
+    };
+    return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
+}
+
 inline Color4B Node::quadColor() const {
-    if (parent_ && (parent_->cascadeOpacity_ || parent_->cascadeColor_)) [[unlikely]]
-        return Color4B(getDisplayedColor(), getDisplayedOpacity());
+    if (inherited_ != Color4B()) [[unlikely]]
+        return times(colorAndOpacity_, inherited_);
     return colorAndOpacity_;
 }
 

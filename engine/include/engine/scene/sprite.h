@@ -90,7 +90,8 @@ inline void Sprite::visitPlain(RenderQueue& queue, const AffineTransform& parent
 
 inline void Sprite::drawAlone(RenderQueue& queue, const ParentToTarget& parent) {
     queue.addQuad(texture_->drawnTexture(), blend_, currentTransform(), parent.transform, parent.determinant,
-                  contentSize_, texCoords_, parent.cascades ? quadColor() : colorAndOpacity_);
+                  contentSize_, texCoords_,
+                  parent.cascades ? times(colorAndOpacity_, parent.handedDown) : colorAndOpacity_);
 }
 
 }  // namespace engine
