@@ -5,7 +5,10 @@
 //   - FirstPageReplayProcess: the first page's replay, exec to exit, against the replay's own length;
 //   - SteadyFrameProcess: a frame after that replay (the popup up, the used instruments parked off the
 //     window), from the difference between running on past its end for kShortTail and kLongTail seconds.
-//   - RandomRunPeakMemory: the most memory a 20-minute random run through the whole game holds at once.
+//   - RandomRunPeakMemory: the most memory a 20-minute random run through the whole game holds at once;
+//   - RoadPeakMemory and RoadPeakMemoryWithShots: the same for the whole road's replay (road.replay: the
+//     splash, the title screen, patient selection, the treatment, the zoom view and the gift, and back), as
+//     it is and with its shots drawn and written, so that every picture it shows goes to the renderer.
 // Counters: medians in milliseconds (microseconds for a frame) and their ratios to --version.
 //
 // BRENVIK_BENCH_BEFORE names an earlier build's folder holding its launcher (brenvik), its assets (assets/)
@@ -27,6 +30,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -328,20 +332,21 @@ print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)
 sys.exit(code)
 )";
 
-// Peak memory of a 20-minute random run through the whole game, from the splash on, as a process.
-void RandomRunPeakMemory(benchmark::State& state) {
+// The peak memory of the build's launcher run headless with `more` arguments, in megabytes (KiB / 1024),
+// each build's median over the iterations.
+void peakMemory(benchmark::State& state, const std::function<std::vector<std::string>(const Build&)>& more) {
     const std::vector<Build> all = builds();
-    const std::string play = randomPlay(20);
     Samples samples;
     for (auto _ : state) {
         for (const Build& build : all) {
             std::vector<std::string> run{"python3", "-c", kPeakOfChild};
             const std::vector<std::string> launcher = headless(build);
+            const std::vector<std::string> arguments = more(build);
             run.insert(run.end(), launcher.begin(), launcher.end());
-            run.insert(run.end(), {"--replay", play, "--seed", "27"});
+            run.insert(run.end(), arguments.begin(), arguments.end());
             const ProcessTimes ran = runProcess(run);
             if (ran.status != 0) {
-                state.SkipWithError(("the " + build.name + " launcher did not play the random run").c_str());
+                state.SkipWithError(("the " + build.name + " launcher did not finish its run").c_str());
                 return;
             }
             samples.add(build, "peak_mb", std::strtod(ran.output.c_str(), nullptr) / 1024);
@@ -350,9 +355,38 @@ void RandomRunPeakMemory(benchmark::State& state) {
     samples.report(state, all, {"peak_mb"}, false);
 }
 
+// Peak memory of a 20-minute random run through the whole game, from the splash on, as a process.
+void RandomRunPeakMemory(benchmark::State& state) {
+    const std::string play = randomPlay(20);
+    peakMemory(state, [&](const Build&) {
+        return std::vector<std::string>{"--replay", play, "--seed", "27"};
+    });
+}
+
+std::vector<std::string> road(const Build& build, bool withShots) {
+    std::vector<std::string> arguments{"--replay", BRENVIK_SOURCE_DIR "/tests/replays/road.replay"};
+    if (withShots) {
+        const std::filesystem::path shots =
+            std::filesystem::path(dataFolder()) / (build.name + "-road-shots");
+        std::filesystem::create_directories(shots);
+        arguments.insert(arguments.end(), {"--shots", shots.string()});
+    }
+    return arguments;
+}
+
+void RoadPeakMemory(benchmark::State& state) {
+    peakMemory(state, [](const Build& build) { return road(build, false); });
+}
+
+void RoadPeakMemoryWithShots(benchmark::State& state) {
+    peakMemory(state, [](const Build& build) { return road(build, true); });
+}
+
 BENCHMARK(StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(21);
 BENCHMARK(FirstPageReplayProcess)->Unit(benchmark::kMillisecond)->Iterations(11);
 BENCHMARK(SteadyFrameProcess)->Unit(benchmark::kMillisecond)->Iterations(11);
 BENCHMARK(RandomRunPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(RoadPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(RoadPeakMemoryWithShots)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
