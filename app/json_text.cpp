@@ -1,8 +1,9 @@
 #include "json_text.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+
+#include "engine/base/number_text.h"
 
 namespace launcher::json {
 namespace {
@@ -77,9 +78,7 @@ template <class Number>
 std::string shortest(Number value) {
     if (!std::isfinite(value))
         return "null";
-    char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
+    return engine::shortestText(value);
 }
 
 }  // namespace

@@ -1,16 +1,15 @@
 #include "replay_event.h"
 
-#include <charconv>
 #include <cstdio>
+
+#include "engine/base/number_text.h"
 
 namespace launcher {
 namespace {
 
 // The shortest text that reads back as the same float, so a recorded touch replays exactly.
 std::string formatCoordinate(float value) {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
+    return engine::shortestText(value);
 }
 
 }  // namespace

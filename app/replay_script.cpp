@@ -7,6 +7,8 @@
 #include <fstream>
 #include <optional>
 
+#include "engine/base/number_text.h"
+
 namespace launcher {
 namespace {
 
@@ -28,9 +30,8 @@ std::vector<std::string_view> wordsOf(std::string_view line) {
 }
 
 std::optional<double> number(std::string_view word) {
-    double value = 0;
-    const auto result = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (result.ec != std::errc() || result.ptr != word.data() + word.size() || !std::isfinite(value))
+    const std::optional<double> value = engine::readDecimal(word);
+    if (!value || !std::isfinite(*value))
         return std::nullopt;
     return value;
 }

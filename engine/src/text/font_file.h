@@ -1,7 +1,7 @@
 #pragma once
 
-#include <compare>
 #include <string>
+#include <tuple>
 
 namespace engine::text {
 
@@ -9,7 +9,11 @@ namespace engine::text {
 struct FontFile {
     std::string path;
     long faceIndex = 0;
-    auto operator<=>(const FontFile&) const = default;
+    // Spelt out: not every standard library this builds with compares strings with <=>.
+    bool operator==(const FontFile& other) const = default;
+    bool operator<(const FontFile& other) const {
+        return std::tie(path, faceIndex) < std::tie(other.path, other.faceIndex);
+    }
 };
 
 }  // namespace engine::text
