@@ -139,41 +139,6 @@ bool writeShots(const std::vector<std::string>& names, const std::string& folder
     return written;
 }
 
-struct LoopOutcome {
-    double lastFrameTime = 0;
-    bool shotsWritten = true;
-};
-
-// Runs frames until the director ends, the frame limit, or the replay's end. A frame's statistics are
-// written once the pictures asked of it are drawn: the last frame's after the run's screenshot.
-LoopOutcome runFrames(const Options& options, FrameClock& clock, ReplayPlayer* replay,
-                      FrameStatsWriter* stats) {
-    engine::Director& director = engine::Director::shared();
-    const std::uint64_t limit = frameLimit(options, replay != nullptr);
-    const double endTime =
-        replay && options.headless ? replay->headlessEndTime() : std::numeric_limits<double>::infinity();
-    engine::FramePacer pacer;
-    LoopOutcome outcome;
-    clock.start();
-    for (std::uint64_t frame = 0; !director.hasEnded() && (limit == 0 || frame < limit); ++frame) {
-        if (frame > 0) {
-            if (stats)
-                stats->write(director.lastFrameStats());
-            clock.nextFrame(director.getAnimationInterval());
-        }
-        outcome.lastFrameTime = clock.frameTime();
-        const AfterFrame after = replay ? replay->feed(clock.frameTime()) : AfterFrame{};
-        director.mainLoop();
-        brenvik::desktopHost().endStoppedRepeats();
-        outcome.shotsWritten &= writeShots(after.shots, options.shotsDir);
-        if (after.end || clock.frameTime() >= endTime - kTimeTolerance)
-            break;
-        if (!director.isHeadless())
-            pacer.wait(director.getAnimationInterval());
-    }
-    return outcome;
-}
-
 bool writeScreenshot(const std::string& path) {
     if (path.empty())
         return true;
@@ -206,10 +171,30 @@ bool writeTree(const std::string& path) {
 
 }  // namespace
 
-int run(const Options& commandLine, const Preparation& prepare) {
-    // A replay that cannot be played stops the run before anything runs.
-    Options options = commandLine;
+// Everything a run holds between its frames, in the order it is made.
+struct Session::State {
+    Options options;
     std::optional<ReplayPlayer> replay;
+    Outputs outputs;
+    std::optional<FrameClock> clock;
+    std::optional<TraceWriter> trace;
+    std::optional<InputRecorder> recorder;
+    std::optional<FrameStatsWriter> stats;
+    std::uint64_t limit = 0;
+    double endTime = std::numeric_limits<double>::infinity();
+    std::uint64_t frame = 0;
+    double lastFrameTime = 0;
+    bool shotsWritten = true;
+    int startCode = 0;
+    bool running = false;
+
+    // 0 when the application runs; else the exit code: 2 when the replay or the assets cannot be used, 1
+    // otherwise.
+    int start(const Preparation& prepare);
+};
+
+int Session::State::start(const Preparation& prepare) {
+    // A replay that cannot be played stops the run before anything runs.
     if (!options.replay.empty()) {
         ParsedReplay parsed = readReplayFile(options.replay);
         if (parsed.error.empty()) {
@@ -229,38 +214,93 @@ int run(const Options& commandLine, const Preparation& prepare) {
         complain(problem);
         return 2;
     }
-    Outputs outputs;
     if (!prepareOutputs(options, outputs))
         return 1;
     prepareEngine(options);
 
-    FrameClock clock(options.headless);
-    std::optional<TraceWriter> trace;
+    const bool virtualTime = options.headless || options.virtualTime;
+    clock.emplace(virtualTime);
     if (!options.trace.empty())
-        trace.emplace(outputs.trace, clock, options.debugLog);
+        trace.emplace(outputs.trace, *clock, options.debugLog);
     if (!startApplication(options)) {
         engine::Director::shared().purge();
         return 1;
     }
-    std::optional<InputRecorder> recorder;
     if (!options.record.empty())
-        recorder.emplace(outputs.record, clock, replayFlagsOf(options));
-
-    std::optional<FrameStatsWriter> stats;
+        recorder.emplace(outputs.record, *clock, replayFlagsOf(options));
     if (!options.stats.empty())
-        stats.emplace(outputs.stats, clock);
-    const LoopOutcome outcome =
-        runFrames(options, clock, replay ? &*replay : nullptr, stats ? &*stats : nullptr);
+        stats.emplace(outputs.stats, *clock);
+    limit = frameLimit(options, replay.has_value());
+    if (replay && virtualTime)
+        endTime = replay->headlessEndTime();
+    clock->start();
+    return 0;
+}
+
+Session::Session(const Options& options, const Preparation& prepare) : state_(std::make_unique<State>()) {
+    state_->options = options;
+    state_->startCode = state_->start(prepare);
+    state_->running = state_->startCode == 0;
+}
+
+Session::~Session() = default;
+
+int Session::startCode() const {
+    return state_->startCode;
+}
+
+bool Session::paced() const {
+    return !engine::Director::shared().isHeadless();
+}
+
+// Runs frames until the director ends, the frame limit, or the replay's end. A frame's statistics are
+// written once the pictures asked of it are drawn: the last frame's after the run's screenshot.
+bool Session::frame() {
+    State& s = *state_;
+    engine::Director& director = engine::Director::shared();
+    if (!s.running || director.hasEnded() || (s.limit != 0 && s.frame >= s.limit))
+        return false;
+    if (s.frame++ > 0) {
+        if (s.stats)
+            s.stats->write(director.lastFrameStats());
+        s.clock->nextFrame(director.getAnimationInterval());
+    }
+    s.lastFrameTime = s.clock->frameTime();
+    const AfterFrame after = s.replay ? s.replay->feed(s.clock->frameTime()) : AfterFrame{};
+    director.mainLoop();
+    brenvik::desktopHost().endStoppedRepeats();
+    s.shotsWritten &= writeShots(after.shots, s.options.shotsDir);
+    if (after.end || s.clock->frameTime() >= s.endTime - kTimeTolerance)
+        s.running = false;
+    return s.running && !director.hasEnded() && (s.limit == 0 || s.frame < s.limit);
+}
+
+int Session::finish() {
+    State& s = *state_;
+    if (s.startCode != 0)
+        return s.startCode;
     brenvik::desktopHost().endRepeats();
-    rememberWindow(options);
-    if (recorder)
-        recorder->finish(outcome.lastFrameTime);
-    const bool screenshotWritten = writeScreenshot(options.screenshot);
-    if (stats && engine::Director::shared().getTotalFrames() > 0)
-        stats->write(engine::Director::shared().lastFrameStats());
-    const bool treeWritten = writeTree(options.dumpTree);
+    rememberWindow(s.options);
+    if (s.recorder)
+        s.recorder->finish(s.lastFrameTime);
+    const bool screenshotWritten = writeScreenshot(s.options.screenshot);
+    if (s.stats && engine::Director::shared().getTotalFrames() > 0)
+        s.stats->write(engine::Director::shared().lastFrameStats());
+    const bool treeWritten = writeTree(s.options.dumpTree);
     engine::Director::shared().purge();
-    return outcome.shotsWritten && screenshotWritten && treeWritten ? 0 : 1;
+    return s.shotsWritten && screenshotWritten && treeWritten ? 0 : 1;
+}
+
+int run(const Options& options, const Preparation& prepare) {
+    Session session(options, prepare);
+    if (session.startCode() != 0)
+        return session.startCode();
+    engine::FramePacer pacer;
+    while (session.frame()) {
+        if (session.paced())
+            pacer.wait(engine::Director::shared().getAnimationInterval());
+    }
+    return session.finish();
 }
 
 }  // namespace launcher

@@ -47,6 +47,8 @@ struct Options {
     std::set<std::string> given;
     // The game's debug lines (touch positions, the joystick's directions) on standard error and in the trace.
     bool debugLog = false;
+    // Engine time as headless (each frame one animation interval) in a window too: the browser's replays.
+    bool virtualTime = false;
 };
 
 constexpr std::uint64_t kDefaultHeadlessFrames = 60;
