@@ -3,6 +3,16 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+// The browser build has no threads: its tasks run when they are asked to finish.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kThreadsAvailable = false;
+#else
+constexpr bool kThreadsAvailable = true;
+#endif
+
+}  // namespace
 
 BackgroundTask::BackgroundTask(std::function<void()> work) : work_(std::move(work)) {}
 
@@ -56,6 +66,8 @@ WorkerPool& WorkerPool::shared() {
 
 std::shared_ptr<BackgroundTask> WorkerPool::post(std::function<void()> work) {
     auto task = std::make_shared<BackgroundTask>(std::move(work));
+    if (!kThreadsAvailable)
+        return task;
     {
         std::lock_guard lock(mutex_);
         queue_.push_back(task);
