@@ -98,6 +98,7 @@ bool startApplication(const Options& options) {
     brenvik::setViewOpener([&](int width, int height) {
         engine::ViewOptions view;
         view.headless = options.headless;
+        view.virtualTime = options.virtualTime;
         view.frameSize = engine::Size(static_cast<float>(width), static_cast<float>(height));
         view.window = rememberedWindow(options);
         view.fitOnDisplay = !options.given.contains("--size");

@@ -26,6 +26,7 @@ class AlertView : public engine::Layer {
                              const std::string& firstButton, const std::string& secondButton,
                              engine::Ref* target, engine::SenderMethod firstCallback,
                              engine::SenderMethod secondCallback);
+    using engine::Layer::init;  // the node's own, which the one below stands beside
     bool init(const std::string& title, const std::string& message, const std::string& firstButton,
               const std::string& secondButton, engine::Ref* target, engine::SenderMethod firstCallback,
               engine::SenderMethod secondCallback);

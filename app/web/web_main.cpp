@@ -23,9 +23,25 @@ std::unique_ptr<launcher::Session>& session() {
     return running;
 }
 
-// Tells the page that the run is over, with its exit code (the browser tests wait for it).
+// How long the frames took: from the first one's start to the last one's end, and inside them.
+struct FrameTimes {
+    int frames = 0;
+    double firstStart = 0;
+    double lastEnd = 0;
+    double inside = 0;
+};
+
+FrameTimes& frameTimes() {
+    static FrameTimes times;
+    return times;
+}
+
+// Tells the page that the run is over, with its exit code and its frames' times in milliseconds (the
+// browser tests wait for it).
 void reportEnd(int code) {
-    EM_ASM({ Module.brenvikEnded($0); }, code);
+    const FrameTimes& times = frameTimes();
+    EM_ASM({ Module.brenvikEnded($0, $1, $2, $3); }, code, times.frames, times.lastEnd - times.firstStart,
+           times.inside);
 }
 
 void writeDataFolderBack() {
@@ -41,7 +57,14 @@ void endRun() {
 }
 
 void runFrame() {
-    if (!session()->frame())
+    FrameTimes& times = frameTimes();
+    const double start = emscripten_get_now();
+    if (times.frames++ == 0)
+        times.firstStart = start;
+    const bool goesOn = session()->frame();
+    times.lastEnd = emscripten_get_now();
+    times.inside += times.lastEnd - start;
+    if (!goesOn)
         endRun();
 }
 
@@ -56,9 +79,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     launcher::Options& options = parsed.options;
-    // A replay plays at engine time, frame after frame as fast as they come; the player's frames follow
-    // the browser's display.
-    options.virtualTime = !options.replay.empty();
+    // A replay or a run of so many frames (a test's) plays at engine time, frame after frame as fast as
+    // they come; the player's frames follow the browser's display.
+    options.virtualTime = !options.replay.empty() || options.frames != 0;
     if (options.dataDir.empty())
         options.dataDir = kDataFolder;
     engine::SettingsStore::addListener([](const engine::StoreEvent& event) {

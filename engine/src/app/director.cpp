@@ -81,7 +81,7 @@ bool Director::openView(const ViewOptions& options) {
     target_ = std::move(target);
     headless_ = options.headless;
     closedWindow_.reset();
-    virtualTime_ = options.headless;
+    virtualTime_ = options.headless || options.virtualTime;
     fit_ = ViewFit::make(designSize_, target_->pixelSize(), policy_);
     ending_ = false;
     ended_ = false;

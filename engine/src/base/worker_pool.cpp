@@ -5,7 +5,8 @@
 namespace engine {
 namespace {
 
-// The browser build has no threads: its tasks run when they are asked to finish.
+// The browser build has no threads: its tasks run as they are posted, so that what they make is there as
+// soon as a worker's would be.
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
 constexpr bool kThreadsAvailable = false;
 #else
@@ -66,8 +67,10 @@ WorkerPool& WorkerPool::shared() {
 
 std::shared_ptr<BackgroundTask> WorkerPool::post(std::function<void()> work) {
     auto task = std::make_shared<BackgroundTask>(std::move(work));
-    if (!kThreadsAvailable)
+    if (!kThreadsAvailable) {
+        task->runIfQueued();
         return task;
+    }
     {
         std::lock_guard lock(mutex_);
         queue_.push_back(task);

@@ -34,6 +34,9 @@ struct ViewOptions {
     // Headless: SDL's software renderer into a surface in memory, no display needed, virtual time.
     // Otherwise a resizable window with an accelerated renderer and vsync.
     bool headless = false;
+    // Virtual time in a window too (each frame one animation interval), so that a replay plays there as
+    // it plays headless.
+    bool virtualTime = false;
     Size frameSize{640, 960};  // pixels
     // The window's title; when empty, the application's name (engine/base/application_info.h).
     std::string title;
