@@ -11,6 +11,11 @@
 
 namespace testing_support {
 
+std::string gameProgram(const std::string& built) {
+    const char* runner = std::getenv("BRENVIK_GAME_RUNNER");
+    return runner && *runner ? runner : built;
+}
+
 std::filesystem::path shippedReplay(const std::string& fileName) {
     const char* source = std::getenv("BRENVIK_SOURCE_DIR");
     return std::filesystem::path(source ? source : "") / "tests" / "replays" / fileName;
@@ -19,10 +24,14 @@ std::filesystem::path shippedReplay(const std::string& fileName) {
 Playthrough playReplay(const std::string& launcher, const std::filesystem::path& replay,
                        const std::vector<std::string>& arguments, std::optional<int> frames) {
     ScratchFolder folder;
-    std::vector<std::string> command = {launcher,      "--headless",
-                                        "--replay",    replay.string(),
-                                        "--trace",     (folder / "trace.jsonl").string(),
-                                        "--dump-tree", (folder / "tree.json").string()};
+    std::vector<std::string> command = {gameProgram(launcher),
+                                        "--headless",
+                                        "--replay",
+                                        replay.string(),
+                                        "--trace",
+                                        (folder / "trace.jsonl").string(),
+                                        "--dump-tree",
+                                        (folder / "tree.json").string()};
     if (std::find(arguments.begin(), arguments.end(), "--data-dir") == arguments.end())
         command.insert(command.end(), {"--data-dir", (folder / "data").string()});
     command.insert(command.end(), arguments.begin(), arguments.end());

@@ -10,6 +10,11 @@
 
 namespace testing_support {
 
+// The program that runs the game for a test: `built` (the desktop launcher), or the one that
+// BRENVIK_GAME_RUNNER names, which takes the launcher's flags (the browser's runner,
+// tools/web/browser_run.js), so that the same checks run on the browser's build.
+std::string gameProgram(const std::string& built);
+
 // A replay of tests/replays/ by its file name; ctest sets BRENVIK_SOURCE_DIR to the sources.
 std::filesystem::path shippedReplay(const std::string& fileName);
 
@@ -19,8 +24,9 @@ struct Playthrough {
     JsonValue tree;
 };
 
-// The replay played headless by the program at `launcher`, with its settings in a folder of its own (unless
-// the further `arguments` name one), to its end or for `frames` frames only. A run that fails fails the test.
+// The replay played headless by the program at `launcher` (or the runner gameProgram names), with its
+// settings in a folder of its own (unless the further `arguments` name one), to its end or for `frames`
+// frames only. A run that fails fails the test.
 Playthrough playReplay(const std::string& launcher, const std::filesystem::path& replay,
                        const std::vector<std::string>& arguments = {},
                        std::optional<int> frames = std::nullopt);

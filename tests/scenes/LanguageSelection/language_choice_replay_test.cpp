@@ -32,8 +32,8 @@ class LanguageChoiceReplay : public testing::Test {
         // The next launch, with the same stored settings and nothing else.
         testing_support::ScratchFolder next;
         const testing_support::ChildOutcome outcome = testing_support::runChild(
-            {BRENVIK_LAUNCHER, "--headless", "--start", "main", "--lang", "en", "--frames", "200",
-             "--data-dir", data, "--trace", (next / "trace.jsonl").string(), "--dump-tree",
+            {testing_support::gameProgram(BRENVIK_LAUNCHER), "--headless", "--start", "main", "--lang", "en",
+             "--frames", "200", "--data-dir", data, "--trace", (next / "trace.jsonl").string(), "--dump-tree",
              (next / "tree.json").string()},
             testing_support::environmentWith({}));
         EXPECT_EQ(outcome.exitCode, 0) << outcome.standardError;
