@@ -26,3 +26,4 @@ brenvik_web_library(SDL2 "${BRENVIK_WEB_PREFIX}/include/SDL2;${BRENVIK_WEB_PREFI
   SDL2_ttf SDL2_mixer SDL2_image SDL2 harfbuzz freetype)
 brenvik_web_library(PNG "${BRENVIK_WEB_PREFIX}/include/libpng16" png16 z)
 brenvik_web_library(PUGIXML "${BRENVIK_WEB_PREFIX}/include" pugixml)
+brenvik_web_library(MPG123 "${BRENVIK_WEB_PREFIX}/include" mpg123)

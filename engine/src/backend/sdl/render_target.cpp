@@ -17,6 +17,26 @@
 namespace engine::backend {
 namespace {
 
+// In the browser the renderer draws through WebGL (OpenGL ES 2): its renderer asked for by name and a
+// window made for it at once, because SDL would otherwise make the window over for it, hiding and showing
+// it again, which the game hears as a trip to the background and back as it starts.
+#ifdef __EMSCRIPTEN__
+constexpr Uint32 kWindowKind = SDL_WINDOW_OPENGL;
+void askForTheRenderersContext() {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+}
+#else
+constexpr Uint32 kWindowKind = 0;
+void askForTheRenderersContext() {}
+#endif
+
+}  // namespace
+
+namespace {
+
 static_assert(sizeof(RenderVertex) == sizeof(SDL_Vertex), "vertices go to SDL as they are");
 static_assert(offsetof(RenderVertex, position) == offsetof(SDL_Vertex, position));
 static_assert(offsetof(RenderVertex, color) == offsetof(SDL_Vertex, color));
@@ -365,8 +385,9 @@ class SdlRenderTarget final : public RenderTarget {
             return false;
         }
         const WindowState place = windowPlace(options);
+        askForTheRenderersContext();
         window_ = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width, place.height,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | kWindowKind);
         if (!window_) {
             error = SDL_GetError();
             return false;
