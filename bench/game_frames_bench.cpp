@@ -24,6 +24,7 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/base/random.h"
 #include "engine/base/resources.h"
+#include "engine/render/image.h"
 #include "engine/render/render_queue.h"
 #include "engine/store/settings_store.h"
 #include "host/renderer_start.h"
@@ -238,6 +239,10 @@ void SteadySurgeryFrame(benchmark::State& state) {
     GameRun game;
     while (game.frameTime() < end)
         game.frameAt(replay);
+    // The replay's frames outrun the decoding of the surgery's pages on the workers, which would share the
+    // cores with the frames measured: the picture of a frame waits for what it draws.
+    engine::Image picture;
+    engine::Director::shared().readPixels(picture);
     std::chrono::steady_clock::duration total{};
     double cpuMs = 0;
     for (auto _ : state) {
