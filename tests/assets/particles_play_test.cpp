@@ -148,8 +148,9 @@ TEST(ParkedShowerWater, ShowsOnItsReturnWhatItWouldHaveShownHadItNeverBeenLeftOu
             const std::vector<engine::RenderVertex> shown = drawnOn(*culled, window);
             if (!stretch.inView) {
                 // Its water lies where it fell: only before it was ever used is none of it in view.
-                if (framesInView == 0)
+                if (framesInView == 0) {
                     EXPECT_TRUE(shown.empty()) << "parked, it builds no quads";
+                }
                 parkedQuads += drawnOn(*drawn, everywhere).size() / 4;
                 continue;
             }
