@@ -15,6 +15,11 @@ const { servePage } = require('./page_server');
 
 const kRunLimitMs = 600000;
 
+// Chromium as the tests start it: quiet on a closed network, WebGL on its software renderer.
+const kChromiumFlags = ['--disable-background-networking', '--disable-component-update', '--disable-sync',
+                        '--disable-quic', '--no-first-run', '--use-angle=swiftshader',
+                        '--enable-unsafe-swiftshader'];
+
 function fail(message, code = 1) {
   console.error('browser-run: ' + message);
   process.exit(code);
@@ -107,9 +112,7 @@ async function main() {
     headless: true,
     viewport: { width, height },
     deviceScaleFactor: 1,
-    args: ['--disable-background-networking', '--disable-component-update', '--disable-sync',
-           '--disable-quic', '--no-first-run', '--autoplay-policy=no-user-gesture-required',
-           '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
+    args: [...kChromiumFlags, '--autoplay-policy=no-user-gesture-required'],
   });
   const trace = [];
   const problems = [];
@@ -170,4 +173,6 @@ async function main() {
   }
 }
 
-main().catch((error) => fail(error.stack || String(error)));
+module.exports = { chromiumPath, kChromiumFlags };
+
+if (require.main === module) main().catch((error) => fail(error.stack || String(error)));
