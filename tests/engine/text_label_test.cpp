@@ -254,6 +254,24 @@ TEST_F(LabelNode, AMissingFontFallsBackWithOneLogLine) {
     EXPECT_GT(second->getContentSize().width, first->getContentSize().width);
 }
 
+// Once drawn, a label's picture is the renderer's alone; asked for again, the text is rendered anew, the
+// same to the pixel.
+TEST_F(LabelNode, LetsGoOfItsPixelsOnceDrawnAndRendersThemAgainAlike) {
+    engine::Scene* scene = engine::Scene::create();
+    Label* label = Label::create("Next Step", "Cookies", 30);
+    label->setPosition(160, 240);
+    scene->addChild(label);
+    const engine::Image before = label->getTexture()->image();
+    headless_.show(scene);
+    headless_.picture();
+    EXPECT_EQ(label->getTexture()->memoryBytes(), 0u);
+    const engine::Image& again = label->getTexture()->image();
+    EXPECT_EQ(again.width, before.width);
+    EXPECT_EQ(again.height, before.height);
+    EXPECT_TRUE(
+        std::equal(again.pixels.begin(), again.pixels.end(), before.pixels.begin(), before.pixels.end()));
+}
+
 TEST_F(LabelNode, DrawsInItsColour) {
     engine::Scene* scene = engine::Scene::create();
     Label* label = Label::create("OFF", "Cookies", 60);

@@ -12,11 +12,20 @@ float screenDensity() {
 }
 
 // White glyphs, so that the node's colour tints them; the coverage becomes the alpha.
-Texture2D* textureOf(const text::Coverage& coverage) {
+Image imageOf(const text::Coverage& coverage) {
     Image image(coverage.width, coverage.height, Color4B(255, 255, 255, 0));
     for (std::size_t i = 0; i < coverage.alpha.size(); ++i)
         image.pixels[i * 4 + 3] = coverage.alpha[i];
-    return Texture2D::createWithImage(std::move(image));
+    return image;
+}
+
+// The text's picture, which lets go of its pixels once the renderer has them: the same request renders
+// the same pixels again if they are asked for once more.
+Texture2D* textureOf(const text::TextRequest& request, const text::Coverage& coverage) {
+    Texture2D* texture = Texture2D::createWithImage(imageOf(coverage));
+    if (texture)
+        texture->setRemakePixels([request] { return imageOf(text::renderText(request).coverage); });
+    return texture;
 }
 
 }  // namespace
@@ -77,10 +86,10 @@ void Label::draw(RenderQueue& queue, const AffineTransform& nodeToTarget) {
 
 void Label::rasterise() {
     pixelsPerPoint_ = screenDensity();
-    const text::RenderedText rendered =
-        text::renderText({text_, fontName_, fontSize_, dimensions_, alignment_, pixelsPerPoint_});
+    const text::TextRequest request{text_, fontName_, fontSize_, dimensions_, alignment_, pixelsPerPoint_};
+    const text::RenderedText rendered = text::renderText(request);
     lineCount_ = rendered.lineCount;
-    Texture2D* texture = rendered.coverage.empty() ? nullptr : textureOf(rendered.coverage);
+    Texture2D* texture = rendered.coverage.empty() ? nullptr : textureOf(request, rendered.coverage);
     setTexture(texture);
     const Size pixels = texture ? texture->getContentSize() : Size();
     setTextureRect(Rect(Vec2(), pixels));
