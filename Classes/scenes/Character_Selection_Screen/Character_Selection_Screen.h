@@ -2,12 +2,13 @@
 
 #include "engine/app/screen_assets.h"
 #include "engine/base/geometry.h"
+#include "engine/base/ref.h"
 #include "engine/input/touch_delegate.h"
+#include "engine/particles/particle_system.h"
 #include "engine/scene/layer.h"
 #include "shell/SceneFinger.h"
 
 namespace engine {
-class ParticleSystem;
 class Scene;
 }  // namespace engine
 
@@ -22,7 +23,8 @@ class QelButton;
 // button), _Buttons (the patient buttons: sliding in and out, pressing, swapping patients, all on and off),
 // _Figures (the patients: made, blinking, jumping, touched) and _Data.h (the tables).
 //
-// Every node field is a plain reference to a node the scene graph owns.
+// Every node field is a plain reference to a node the scene graph owns, but for the last swap's burst,
+// which leaves the scene once it has played out.
 class Character_Selection_Screen : public engine::Layer {
   public:
     static engine::Scene* scene();
@@ -87,7 +89,8 @@ class Character_Selection_Screen : public engine::Layer {
     QelImage* Sel_Eye4 = nullptr;
     QelImage* Sel_Hair1 = nullptr;
     QelImage* Sel_Hair4 = nullptr;
-    engine::ParticleSystem* Sel_Particle = nullptr;
+    // Held here, as it leaves the scene by itself once its particles are gone.
+    engine::RefPtr<engine::ParticleSystem> Sel_Particle;
     // The buttons are enabled and the patient on the stage can be touched.
     bool Sel_Buttons_Active = false;
 

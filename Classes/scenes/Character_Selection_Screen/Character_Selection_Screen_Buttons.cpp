@@ -131,8 +131,10 @@ void Character_Selection_Screen::Patient_Button_Pressed(int patient) {
     const engine::Vec2 burstAt = patientMenu(patient)->getPosition();
     Sel_Particle = QelParticle::particleAdd(this, "Tool_Complete.plist", burstAt.x, burstAt.y);
     if (Sel_Particle) {
-        canvas::applyScale(Sel_Particle, canvas::ref());
-        reorderChild(Sel_Particle, data::kBurstZ);
+        canvas::applyScale(Sel_Particle.get(), canvas::ref());
+        reorderChild(Sel_Particle.get(), data::kBurstZ);
+        // Swap after swap, no finished burst stays behind in the scene.
+        Sel_Particle->setAutoRemoveOnFinish(true);
     }
     Character_Selection = patient;
     Jump_Onto_Stage(patient);

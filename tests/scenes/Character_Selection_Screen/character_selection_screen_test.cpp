@@ -140,6 +140,29 @@ TEST_F(PatientSelection, AnotherPatientsButtonBurstsThereAndSwapsThePatientOnThe
         expectAt(offStage, reference(-493, 414));
 }
 
+TEST_F(PatientSelection, EachSwapsBurstLeavesTheSceneOnceItHasPlayedOut) {
+    startSettled();
+    Character_Selection_Screen& screen = selection();
+    const auto bursts = [&screen] {
+        return std::count_if(screen.getChildren().begin(), screen.getChildren().end(),
+                             [](engine::Node* child) {
+                                 const auto* particles = dynamic_cast<const engine::ParticleSystem*>(child);
+                                 return particles && particles->getPlistFile() == "Tool_Complete.plist";
+                             });
+    };
+    const std::size_t children = screen.getChildren().size();
+    for (const int patient : {2, 3, 4, 1, 2, 3}) {
+        swapTo(patient);
+        EXPECT_EQ(bursts(), 1) << "patient " << patient << "'s burst still plays";
+        stepSeconds(2.0f);
+        EXPECT_EQ(bursts(), 0) << "patient " << patient << "'s burst has played out";
+        EXPECT_EQ(screen.getChildren().size(), children);
+    }
+    ASSERT_NE(screen.Sel_Particle, nullptr);
+    EXPECT_TRUE(screen.Sel_Particle->isFinished());
+    EXPECT_EQ(screen.Sel_Particle->getParent(), nullptr);
+}
+
 TEST_F(PatientSelection, TheTouchGoesByTheFiguresBoxesInPatientOrderNotByThePatientOnTheStage) {
     startSettled();
     Character_Selection_Screen& screen = selection();
