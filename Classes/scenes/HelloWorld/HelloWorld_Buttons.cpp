@@ -116,6 +116,10 @@ void HelloWorld::PlayAction(engine::Ref*) {
 }
 
 void HelloWorld::SoundAction(engine::Ref*) {
+    // Put away, it may still be collapsing under the finger: its pop would bring it back to full size
+    // while the setting says it is away, and the sound would switch behind a button that is going.
+    if (!MainScreen_Setting_Tag)
+        return;
     engine::log(" Sound Action ");
     Sound_Item->applyAction(scalePop(data::kPressed, canvas::meanScale()));
     QelSound::playEffect(kButtonSound);

@@ -178,6 +178,26 @@ TEST_F(TitleScreen, OneSettingsPressPutsTheSoundButtonAwayTheNextBringsItBackAnd
     EXPECT_EQ(title().Sound_Item->getScaleX(), 0) << "a new visit shows only the settings button";
 }
 
+// Pressed while it collapses, the sound button stays away and the sound as it was.
+TEST_F(TitleScreen, ASoundPressDuringTheCollapseLeavesTheSoundButtonAwayAndTheSoundAsItWas) {
+    for (const int pressedAfterMs : {0, 100, 250}) {
+        MainScreen_Setting_Tag = true;
+        status_sound = 1;
+        startSettled();
+        tap(title().Setting_Item);
+        stepSeconds(pressedAfterMs / 1000.0f);
+        clearRecords();
+        tap(title().Sound_Item);
+        stepSeconds(1.0f);
+        const std::string when = "pressed " + std::to_string(pressedAfterMs) + " ms into the collapse";
+        EXPECT_FALSE(MainScreen_Setting_Tag) << when;
+        EXPECT_EQ(title().Sound_Item->getScaleY(), 0) << when;
+        EXPECT_EQ(status_sound, 1) << when;
+        EXPECT_TRUE(effectsPlayed().empty()) << when;
+        EXPECT_TRUE(showsPicture(title().Sound_Item->getNormalImage(), "Btn_SoundOn.png")) << when;
+    }
+}
+
 TEST_F(TitleScreen, WithTheSoundOffItStartsSilentWithTheOffPicture) {
     status_sound = 0;
     start();
