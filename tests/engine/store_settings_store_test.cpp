@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -307,18 +309,27 @@ TEST_F(SettingsStoreTest, TheDataFolderIsNamedByTheApplicationInfoElseByTheProgr
     EXPECT_EQ(SettingsStore::defaultDataFolder(), "/data/of/player/some-game");
 }
 
-// The shared store takes its folder when it is first needed, after the program has said who it is.
-TEST(SharedSettingsStore, LivesInTheFolderOfTheInfoHandedOverBeforeItsFirstUse) {
+// Whether the shared store, first used after the info was handed over, lives in the info's folder; what it
+// found goes to standard error.
+bool sharedStoreLivesInTheInfosFolder() {
     ScratchFolder dataHome;
     ScopedEnvironment xdg("XDG_DATA_HOME", dataHome.path().string());
     testing_support::ScopedApplicationInfo game(
         {.name = "Some game", .dataFolderName = "some-game", .designSize = {}, .iconFile = ""});
     SettingsStore::shared().setInt("MyLanguageCode", 4);
-    ASSERT_TRUE(SettingsStore::shared().flush());
-    EXPECT_EQ(SettingsStore::dataFolder(), dataHome.path() / "some-game");
-    EXPECT_EQ(
-        SettingsStore(dataHome.path() / "some-game" / SettingsStore::kFileName).intForKey("MyLanguageCode"),
-        4);
+    const bool flushed = SettingsStore::shared().flush();
+    const std::filesystem::path folder = SettingsStore::dataFolder();
+    const int stored =
+        SettingsStore(dataHome.path() / "some-game" / SettingsStore::kFileName).intForKey("MyLanguageCode");
+    std::fprintf(stderr, "flushed %d, data folder %s, stored %d\n", flushed, folder.c_str(), stored);
+    return flushed && folder == dataHome.path() / "some-game" && stored == 4;
+}
+
+// The shared store takes its folder when it is first needed, after the program has said who it is: seen in a
+// fresh process, as an earlier test in this one may have used the store already.
+TEST(SharedSettingsStore, LivesInTheFolderOfTheInfoHandedOverBeforeItsFirstUse) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(sharedStoreLivesInTheInfosFolder() ? 0 : 1), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(SettingsStoreTest, TheSharedStoreMovesWithItsDataFolderAndLosesNothing) {
