@@ -73,24 +73,30 @@ bool XSession::startDisplay(int screenWidth, int screenHeight) {
     return true;
 }
 
-// The window manager is up once it names its check window on the root window.
+// The window manager is up once it names its check window on the root window. On a busy machine it has
+// been seen to quit at once, without a word, on a server that had only just started: it gets three tries.
 bool XSession::startWindowManager() {
     const std::string manager = programOnPath("openbox");
     if (manager.empty()) {
         failure_ = "openbox is not installed (tools/setup installs it)";
         return false;
     }
-    windowManager_.emplace(std::vector<std::string>{manager}, environment());
-    const bool up = eventually(kStartSeconds, [&] {
-        const ChildOutcome check = tool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
-        return (check.exitCode == 0 && check.standardOutput.find("window id") != std::string::npos) ||
-               windowManager_->waitForExit(0);
-    });
-    if (!up || windowManager_->waitForExit(0)) {
-        failure_ = "openbox did not start: " + windowManager_->standardError();
-        return false;
+    constexpr int kTries = 3;
+    for (int attempt = 1; attempt <= kTries; ++attempt) {
+        windowManager_.emplace(std::vector<std::string>{manager}, environment());
+        const bool up = eventually(kStartSeconds, [&] {
+            const ChildOutcome check = tool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
+            return (check.exitCode == 0 && check.standardOutput.find("window id") != std::string::npos) ||
+                   windowManager_->waitForExit(0);
+        });
+        const std::optional<int> ended = windowManager_->waitForExit(0);
+        if (up && !ended)
+            return true;
+        failure_ = "openbox did not start (try " + std::to_string(attempt) + ", exit " +
+                   (ended ? std::to_string(*ended) : std::string("none")) +
+                   "): " + windowManager_->standardError();
     }
-    return true;
+    return false;
 }
 
 std::vector<std::string> XSession::environment(const std::map<std::string, std::string>& changes) const {
