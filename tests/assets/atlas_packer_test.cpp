@@ -13,6 +13,16 @@ bool overlap(const Box& a, const Box& b) {
     return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
 }
 
+// A box placed on a page, of the size asked for and wholly within the page's used size.
+bool keepsItsSizeWithinItsPage(const atlas::PackedPages& packed, const atlas::Placement& placed, int width,
+                               int height) {
+    if (placed.page < 0 || placed.box.width != width || placed.box.height != height)
+        return false;
+    const Box& page = packed.pageSizes[static_cast<std::size_t>(placed.page)];
+    return placed.box.x >= 0 && placed.box.y >= 0 && placed.box.right() <= page.width &&
+           placed.box.bottom() <= page.height;
+}
+
 // Many boxes of mixed sizes: none overlaps another on its page, each keeps its size and lies within the
 // page's used size, and the used sizes stay within the page.
 TEST(AtlasPacker, PlacesEveryBoxOnAPageWithoutOverlapAndWithinItsSize) {
@@ -26,13 +36,7 @@ TEST(AtlasPacker, PlacesEveryBoxOnAPageWithoutOverlapAndWithinItsSize) {
     ASSERT_GE(packed.pageSizes.size(), 2u);
     for (std::size_t i = 0; i < sizes.size(); ++i) {
         const atlas::Placement& a = packed.placements[i];
-        ASSERT_GE(a.page, 0) << i;
-        EXPECT_EQ(a.box.width, sizes[i].width);
-        EXPECT_EQ(a.box.height, sizes[i].height);
-        const Box& page = packed.pageSizes[static_cast<std::size_t>(a.page)];
-        EXPECT_TRUE(a.box.x >= 0 && a.box.y >= 0 && a.box.right() <= page.width &&
-                    a.box.bottom() <= page.height)
-            << i;
+        ASSERT_TRUE(keepsItsSizeWithinItsPage(packed, a, sizes[i].width, sizes[i].height)) << i;
         for (std::size_t j = i + 1; j < sizes.size(); ++j) {
             const atlas::Placement& b = packed.placements[j];
             EXPECT_FALSE(a.page == b.page && overlap(a.box, b.box)) << i << " and " << j;
@@ -61,6 +65,51 @@ TEST(AtlasPacker, PacksTheSameSizesTheSameWay) {
         EXPECT_EQ(first.placements[i].box.x, second.placements[i].box.x);
         EXPECT_EQ(first.placements[i].box.y, second.placements[i].box.y);
     }
+}
+
+Box coreOnPage(const atlas::Cell& cell, const Box& placed) {
+    return {placed.x + cell.core.x, placed.y + cell.core.y, cell.core.width, cell.core.height};
+}
+
+// Cells with their texels in a part of them: no core lies under another cell, and every cell lies whole
+// on its page, whose used size stays within the page.
+TEST(AtlasPacker, LaysNoCoreUnderAnotherCellAndEveryCellWithinItsPage) {
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> side(8, 600);
+    std::vector<atlas::Cell> cells;
+    for (int i = 0; i < 120; ++i) {
+        const int width = side(random), height = side(random);
+        std::uniform_int_distribution<int> left(0, width - 4), top(0, height - 4);
+        const int x = left(random), y = top(random);
+        std::uniform_int_distribution<int> coreWidth(4, width - x), coreHeight(4, height - y);
+        cells.push_back({width, height, {x, y, coreWidth(random), coreHeight(random)}});
+    }
+    const atlas::PackedPages packed = atlas::packCells(cells, 2048, 2048);
+    ASSERT_EQ(packed.placements.size(), cells.size());
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const atlas::Placement& a = packed.placements[i];
+        ASSERT_TRUE(keepsItsSizeWithinItsPage(packed, a, cells[i].width, cells[i].height)) << i;
+        for (std::size_t j = 0; j < cells.size(); ++j) {
+            const atlas::Placement& b = packed.placements[j];
+            EXPECT_FALSE(i != j && a.page == b.page && overlap(coreOnPage(cells[i], a.box), b.box))
+                << "the core of " << i << " lies under " << j;
+        }
+    }
+    for (const Box& page : packed.pageSizes)
+        EXPECT_TRUE(page.width <= 2048 && page.height <= 2048);
+}
+
+// Two tall cells with their texels in opposite corners, and a third with texels all over it: the first two
+// share their clear parts and the three take less room than side by side.
+TEST(AtlasPacker, LetsTheClearPartsOfCellsShareTexels) {
+    const std::vector<atlas::Cell> cells = {
+        {100, 400, {0, 0, 40, 40}}, {100, 400, {60, 360, 40, 40}}, {50, 50, {0, 0, 50, 50}}};
+    const atlas::PackedPages packed = atlas::packCells(cells, 2048, 2048);
+    ASSERT_EQ(packed.pageSizes.size(), 1u);
+    const Box& page = packed.pageSizes[0];
+    EXPECT_LT(page.width * page.height, 100 * 400 * 2 + 50 * 50);
+    EXPECT_FALSE(overlap(coreOnPage(cells[0], packed.placements[0].box), packed.placements[1].box));
+    EXPECT_FALSE(overlap(coreOnPage(cells[1], packed.placements[1].box), packed.placements[0].box));
 }
 
 }  // namespace

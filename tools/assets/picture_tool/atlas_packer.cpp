@@ -172,4 +172,148 @@ PackedPages packPages(const std::vector<Box>& sizes, int width, int height) {
     return packed;
 }
 
+namespace {
+
+// A cell where it lies on its page, and its core there.
+struct PlacedCell {
+    Box outer, core;
+};
+
+Box coreAt(const Cell& cell, int x, int y) {
+    return {x + cell.core.x, y + cell.core.y, cell.core.width, cell.core.height};
+}
+
+// The leftmost column at which a cell at row `y` lies over no core of the page and its core under no cell;
+// -1 when it fits nowhere in that row.
+int leftmostColumn(const std::vector<PlacedCell>& placed, const Cell& cell, int y, int width) {
+    std::vector<std::pair<int, int>> blocked;  // the columns [first, end) the cell cannot start at
+    const int coreTop = y + cell.core.y, coreBottom = coreTop + cell.core.height;
+    for (const PlacedCell& other : placed) {
+        if (y < other.core.bottom() && other.core.y < y + cell.height)
+            blocked.emplace_back(other.core.x - cell.width + 1, other.core.right());
+        if (coreTop < other.outer.bottom() && other.outer.y < coreBottom)
+            blocked.emplace_back(other.outer.x - cell.core.right() + 1, other.outer.right() - cell.core.x);
+    }
+    std::sort(blocked.begin(), blocked.end());
+    int x = 0;
+    for (const auto& [first, end] : blocked) {
+        if (first > x)
+            break;
+        x = std::max(x, end);
+    }
+    return x + cell.width <= width ? x : -1;
+}
+
+// The highest row, then the leftmost column, where the cell fits on a page of `width` by `height`. A cell
+// that cannot move up or left rests on the page's edge or against another cell, so the rows tried are the
+// page's top and those at which the cell or its core meets another cell's core or bottom.
+std::optional<Box> highestPlace(const std::vector<PlacedCell>& placed, const Cell& cell, int width,
+                                int height) {
+    std::vector<int> rows{0};
+    for (const PlacedCell& other : placed) {
+        rows.push_back(other.core.bottom());
+        rows.push_back(other.outer.bottom() - cell.core.y);
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    for (const int y : rows) {
+        if (y < 0 || y + cell.height > height)
+            continue;
+        if (const int x = leftmostColumn(placed, cell, y, width); x >= 0)
+            return Box{x, y, cell.width, cell.height};
+    }
+    return std::nullopt;
+}
+
+std::vector<Box> outerSizes(const std::vector<Cell>& cells) {
+    std::vector<Box> sizes;
+    for (const Cell& cell : cells)
+        sizes.push_back({0, 0, cell.width, cell.height});
+    return sizes;
+}
+
+// The cells of `items` placed in that order on pages of `width` by `height`, from page `firstPage` on.
+void placeCells(const std::vector<Cell>& cells, const std::vector<std::size_t>& items, int width, int height,
+                int firstPage, PackedPages& packed) {
+    std::vector<std::vector<PlacedCell>> pages;
+    for (const std::size_t item : items) {
+        const Cell& cell = cells[item];
+        if (cell.width > width || cell.height > height)
+            continue;
+        std::optional<Box> spot;
+        std::size_t page = 0;
+        for (; page < pages.size() && !(spot = highestPlace(pages[page], cell, width, height)); ++page) {
+        }
+        if (!spot) {
+            pages.emplace_back();
+            spot = highestPlace(pages.back(), cell, width, height);
+        }
+        pages[page].push_back({*spot, coreAt(cell, spot->x, spot->y)});
+        packed.placements[item] = {firstPage + static_cast<int>(page), *spot};
+    }
+    for (const std::vector<PlacedCell>& page : pages) {
+        Box used;
+        for (const PlacedCell& placed : page) {
+            used.width = std::max(used.width, placed.outer.right());
+            used.height = std::max(used.height, placed.outer.bottom());
+        }
+        packed.pageSizes.push_back(used);
+    }
+}
+
+long long texels(const PackedPages& packed) {
+    long long sum = 0;
+    for (const Box& page : packed.pageSizes)
+        sum += static_cast<long long>(page.width) * page.height;
+    return sum;
+}
+
+bool smaller(const PackedPages& a, const PackedPages& b) {
+    if (a.pageSizes.size() != b.pageSizes.size())
+        return a.pageSizes.size() < b.pageSizes.size();
+    return texels(a) < texels(b);
+}
+
+// The cells packed over each other's clear rest, the last page's cells packed again on narrower pages for
+// as long as that takes fewer texels.
+PackedPages packOverlapping(const std::vector<Cell>& cells, int width, int height) {
+    std::vector<std::size_t> all(cells.size());
+    std::iota(all.begin(), all.end(), 0);
+    PackedPages packed;
+    packed.placements.resize(cells.size());
+    placeCells(cells, largestFirst(outerSizes(cells), all), width, height, 0, packed);
+    if (packed.pageSizes.empty())
+        return packed;
+    const int last = static_cast<int>(packed.pageSizes.size()) - 1;
+    std::vector<std::size_t> onLast;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (packed.placements[i].page == last)
+            onLast.push_back(i);
+    }
+    const std::vector<std::size_t> order = largestFirst(outerSizes(cells), onLast);
+    const int widest = packed.pageSizes.back().width;
+    int widestCell = 0;
+    for (const std::size_t item : onLast)
+        widestCell = std::max(widestCell, cells[item].width);
+    const int step = std::max(8, widest / 64);
+    for (int narrower = widest - step; narrower >= widestCell; narrower -= step) {
+        PackedPages trial = packed;
+        trial.pageSizes.pop_back();
+        placeCells(cells, order, narrower, height, last, trial);
+        if (trial.pageSizes.size() != packed.pageSizes.size())
+            break;
+        if (texels(trial) < texels(packed))
+            packed = std::move(trial);
+    }
+    return packed;
+}
+
+}  // namespace
+
+PackedPages packCells(const std::vector<Cell>& cells, int width, int height) {
+    PackedPages sideBySide = packPages(outerSizes(cells), width, height);
+    PackedPages overlapping = packOverlapping(cells, width, height);
+    return smaller(overlapping, sideBySide) ? overlapping : sideBySide;
+}
+
 }  // namespace atlas

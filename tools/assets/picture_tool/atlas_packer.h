@@ -33,6 +33,13 @@ class PagePacker {
     int usedWidth_ = 0, usedHeight_ = 0;
 };
 
+// A box to place whose texels matter only in its core (a box within it, from its top-left corner): the rest
+// of it is clear and may lie over the clear rest of other boxes, never over their cores.
+struct Cell {
+    int width = 0, height = 0;
+    Box core;
+};
+
 // Where each of several boxes lands: on which page, at which place.
 struct Placement {
     int page = -1;  // -1: larger than a page, placed nowhere
@@ -47,5 +54,10 @@ struct PackedPages {
 // Packs boxes of these sizes on as few pages of `width` by `height` as it can: the largest first, each on
 // the first page it fits, a new page when none has room.
 PackedPages packPages(const std::vector<Box>& sizes, int width, int height);
+
+// Packs cells on as few pages as it can, a cell's clear rest over other cells' clear rest where that takes
+// less room than boxes side by side: no cell's core lies under another cell, and every cell lies wholly on
+// its page. Of the ways tried it keeps the one with the fewest pages, then the fewest texels.
+PackedPages packCells(const std::vector<Cell>& cells, int width, int height);
 
 }  // namespace atlas

@@ -1,6 +1,7 @@
 #include "atlas_pages.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "atlas_packer.h"
@@ -32,21 +33,48 @@ engine::Image solidBlock(const engine::Image& picture) {
     return engine::Image(kSolidSide, kSolidSide, colour);
 }
 
-// Copies the picture into the page with its top-left texel at (x, y), its edge rows and columns repeated
-// `padding` times round it.
-void placeWithEdges(engine::Image& page, const engine::Image& picture, int x, int y, int padding) {
+// The smallest box holding every texel of the picture that is not clear black, and so every texel that
+// filtering may weigh (a clear texel next to a visible one carries its colour); empty for a picture of clear
+// black texels only.
+Box keptTexels(const engine::Image& picture) {
+    int left = picture.width, top = picture.height, right = 0, bottom = 0;
+    const std::uint32_t* texel = reinterpret_cast<const std::uint32_t*>(picture.pixels.data());
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x, ++texel) {
+            if (*texel == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y + 1);
+        }
+    }
+    return right > left ? Box{left, top, right - left, bottom - top} : Box{};
+}
+
+// The part of the picture's cell (the picture and `padding` texels round it) that is not clear black: the
+// kept texels and the repeated edge next to them. Outside it the cell is clear black, as the page is where
+// nothing is put.
+Box cellCore(const engine::Image& picture, int padding) {
+    const Box kept = keptTexels(picture);
+    const int left = kept.x, top = kept.y;  // the kept box grown by `padding`, in the cell's texels
+    return {left, top, kept.width + 2 * padding, kept.height + 2 * padding};
+}
+
+// Copies the core of the picture's cell into the page with the picture's top-left texel at (x, y): the
+// picture's texels, its edge rows and columns repeated `padding` times round it.
+void placeCore(engine::Image& page, const engine::Image& picture, int x, int y, const Box& core,
+               int padding) {
     const std::size_t pageRow = static_cast<std::size_t>(page.width) * 4;
     const std::size_t pictureRow = static_cast<std::size_t>(picture.width) * 4;
-    for (int row = -padding; row < picture.height + padding; ++row) {
-        const int from = std::clamp(row, 0, picture.height - 1);
-        const std::uint8_t* source = picture.pixels.data() + static_cast<std::size_t>(from) * pictureRow;
-        std::uint8_t* target = page.pixels.data() + static_cast<std::size_t>(y + row) * pageRow +
-                               static_cast<std::size_t>(x) * 4;
-        std::memcpy(target, source, pictureRow);
-        for (int column = 1; column <= padding; ++column) {
-            std::memcpy(target - column * 4, source, 4);
-            std::memcpy(target + pictureRow + static_cast<std::size_t>(column - 1) * 4, source + pictureRow - 4,
-                        4);
+    for (int row = core.y - padding; row < core.bottom() - padding; ++row) {
+        const std::uint8_t* source =
+            picture.pixels.data() +
+            static_cast<std::size_t>(std::clamp(row, 0, picture.height - 1)) * pictureRow;
+        std::uint8_t* target = page.pixels.data() + static_cast<std::size_t>(y + row) * pageRow;
+        for (int column = core.x - padding; column < core.right() - padding; ++column) {
+            const std::size_t from = static_cast<std::size_t>(std::clamp(column, 0, picture.width - 1)) * 4;
+            std::memcpy(target + static_cast<std::size_t>(x + column) * 4, source + from, 4);
         }
     }
 }
@@ -79,10 +107,13 @@ bool makePages(const PageRequest& request, std::string& table, std::string& erro
         else
             paged.push_back({&file, std::move(image), width, height, false});
     }
-    std::vector<Box> cells;
-    for (const LoadedPicture& picture : paged)
-        cells.push_back({0, 0, picture.image.width + 2 * request.padding, picture.image.height + 2 * request.padding});
-    const PackedPages packed = packPages(cells, request.pageWidth, request.pageHeight);
+    std::vector<Cell> cells;
+    for (const LoadedPicture& picture : paged) {
+        cells.push_back({picture.image.width + 2 * request.padding,
+                         picture.image.height + 2 * request.padding,
+                         cellCore(picture.image, request.padding)});
+    }
+    const PackedPages packed = packCells(cells, request.pageWidth, request.pageHeight);
     for (std::size_t i = 0; i < paged.size(); ++i) {
         if (packed.placements[i].page < 0)
             table += "loose " + sizeText(paged[i].width, paged[i].height) + " " + paged[i].file->name + "\n";
@@ -98,13 +129,14 @@ bool makePages(const PageRequest& request, std::string& table, std::string& erro
                 continue;
             const int x = placement.box.x + request.padding, y = placement.box.y + request.padding;
             const LoadedPicture& placed = paged[i];
-            placeWithEdges(picture, placed.image, x, y, request.padding);
+            placeCore(picture, placed.image, x, y, cells[i].core, request.padding);
             const std::string at = std::to_string(x) + " " + std::to_string(y) + " ";
             if (placed.solid) {
-                table += "solid " + at + std::to_string(kSolidSide) + " " + sizeText(placed.width, placed.height) +
-                         " " + placed.file->name + "\n";
+                table += "solid " + at + std::to_string(kSolidSide) + " " +
+                         sizeText(placed.width, placed.height) + " " + placed.file->name + "\n";
             } else {
-                table += "region " + at + sizeText(placed.width, placed.height) + " " + placed.file->name + "\n";
+                table +=
+                    "region " + at + sizeText(placed.width, placed.height) + " " + placed.file->name + "\n";
             }
         }
         if (!writeBledPicture(picture, request.outDir + "/" + file, error))

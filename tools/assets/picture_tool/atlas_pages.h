@@ -31,7 +31,10 @@ struct PageRequest {
 //   loose WIDTH HEIGHT NAME         a picture too large for a page, which stays a file of its own
 // The name comes last: it may hold spaces.
 // Around each region its edge texels repeat `padding` times, so that filtering at the picture's edge reads
-// what it would read from the picture alone (its edge, clamped), never a neighbour.
+// what it would read from the picture alone (its edge, clamped), never a neighbour. A picture's clear black
+// texels away from what it shows may lie where other pictures' clear black texels lie, so that pictures
+// with wide clear margins take less of a page; the page under every region is still the picture texel for
+// texel, as the page is clear black where nothing is put.
 bool makePages(const PageRequest& request, std::string& table, std::string& error);
 
 }  // namespace atlas
