@@ -2,7 +2,8 @@
 // and draws from its page, pictures of one page batch together, a texture swap keeps a sprite's size, the
 // screen loaded last wins for a picture on several pages, pictures of one colour and blank ones take (next
 // to) no room, and a page that cannot be read shows a placeholder. A scene that leaves takes the pages only
-// it held along, and a page the renderer has is decoded again only when its pixels are asked for.
+// it held along, and a page the renderer has is decoded again only when its pixels are asked for. A layer
+// that stays but shows nothing of the screens it let go of frees their pixels.
 
 #include <gtest/gtest.h>
 
@@ -274,6 +275,109 @@ TEST_F(AtlasTest, APageTheRendererHasLetsGoOfItsPixelsAndDecodesThemAgainWhenAsk
     headless.director().setFrameSize(engine::Size(160, 240));
     headless.step();
     EXPECT_TRUE(testing_support::colourAt(headless.picture(), 25, 215, kRed));
+}
+
+// A layer with screens of its own that stays in the scene but shows nothing of them (shrunk to nothing, or
+// hidden) once it lets go of them.
+struct PutAwayCase {
+    const char* name;
+    void (*putAway)(engine::Node& layer);
+    void (*bringBack)(engine::Node& layer);
+};
+
+void PrintTo(const PutAwayCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class AtlasPutAway : public AtlasTest, public testing::WithParamInterface<PutAwayCase> {};
+
+TEST_P(AtlasPutAway, ALayerThatShowsNothingOfTheScreensItLetGoOfFreesTheirPixelsAndShowsThemAgainAlike) {
+    testing_support::HeadlessDirector headless;
+    headless.show(ScreensScene::create({"two"}, {"red.png"}));
+    auto* layer = ScreensScene::create({"one"}, {"blue.png"});
+    headless.director().getRunningScene()->addChild(layer);
+    headless.step();
+    const Image shown = headless.picture();
+    ASSERT_TRUE(testing_support::colourAt(shown, 160, 240, kBlue));
+    Texture2D* page = cache_.addImage("blue.png")->drawnTexture();
+
+    GetParam().putAway(*layer);
+    layer->assets.release();
+    headless.step();
+    EXPECT_TRUE(page->pixelsLetGo());
+    EXPECT_EQ(page->memoryBytes(), 0u);
+    EXPECT_FALSE(page->isPending());
+    EXPECT_TRUE(testing_support::colourAt(headless.picture(), 160, 240, kGreen));
+
+    // Shown again, it decodes them again and looks as before.
+    GetParam().bringBack(*layer);
+    headless.step();
+    EXPECT_EQ(cache_.addImage("blue.png")->drawnTexture(), page);
+    const Image again = headless.picture();
+    EXPECT_FALSE(page->pixelsLetGo());
+    EXPECT_EQ(again.pixels, shown.pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, AtlasPutAway,
+    testing::Values(PutAwayCase{"ShrunkToNothing", [](engine::Node& layer) { layer.setScale(0); },
+                                [](engine::Node& layer) { layer.setScale(1); }},
+                    PutAwayCase{"Hidden", [](engine::Node& layer) { layer.setVisible(false); },
+                                [](engine::Node& layer) { layer.setVisible(true); }}),
+    [](const testing::TestParamInfo<PutAwayCase>& info) { return info.param.name; });
+
+TEST_F(AtlasTest, ALayerThatLetsGoOfItsScreensWhileStillShownKeepsTheirPixels) {
+    testing_support::HeadlessDirector headless;
+    headless.show(ScreensScene::create({"two"}, {"red.png"}));
+    auto* layer = ScreensScene::create({"one"}, {"blue.png"});
+    headless.director().getRunningScene()->addChild(layer);
+    headless.step();
+    Texture2D* page = cache_.addImage("blue.png")->drawnTexture();
+    const Image shown = headless.picture();
+
+    layer->assets.release();
+    headless.step();
+    EXPECT_FALSE(page->pixelsLetGo());
+    EXPECT_EQ(headless.picture().pixels, shown.pixels);
+}
+
+TEST_F(AtlasTest, AScreenLoadedAgainAfterItsPagesLetGoOfTheirPixelsHasThemDecodedAhead) {
+    testing_support::HeadlessDirector headless;
+    headless.show(ScreensScene::create({"two"}, {"red.png"}));
+    auto* layer = ScreensScene::create({"one"}, {"blue.png"});
+    headless.director().getRunningScene()->addChild(layer);
+    headless.step();
+    Texture2D* page = cache_.addImage("blue.png")->drawnTexture();
+    layer->setScale(0);
+    layer->assets.release();
+    headless.step();
+    ASSERT_TRUE(page->pixelsLetGo());
+
+    // A layer made anew for the same screen, as the zoom view is each time it opens.
+    auto* next = ScreensScene::create({"one"}, {"blue.png"});
+    EXPECT_TRUE(page->isPending()) << "decoded on a worker before it is drawn";
+    EXPECT_EQ(cache_.addImage("blue.png")->drawnTexture(), page);
+    headless.director().getRunningScene()->addChild(next);
+    headless.step();
+    EXPECT_TRUE(testing_support::colourAt(headless.picture(), 160, 240, kBlue));
+}
+
+TEST_F(AtlasTest, OnceAScreenIsLetGoOfItsPicturesComeFromTheScreensStillLoaded) {
+    testing_support::HeadlessDirector headless;
+    headless.show(ScreensScene::create({"one"}, {"red.png"}));
+    auto* layer = ScreensScene::create({"two"}, {"red.png"});
+    headless.director().getRunningScene()->addChild(layer);
+    Texture2D* fromTwo = cache_.addImage("red.png");
+    ASSERT_EQ(fromTwo->drawnTexture()->getFileName(), "atlas/two-1.png");
+
+    layer->assets.release();
+    Texture2D* fromOne = cache_.addImage("red.png");
+    EXPECT_EQ(fromOne->drawnTexture()->getFileName(), "atlas/one-1.png");
+    EXPECT_NE(fromOne, fromTwo) << "what the layer shows keeps its own";
+    // A screen not loaded, or let go of twice, changes nothing.
+    cache_.letGoOfScreen("two");
+    cache_.letGoOfScreen("three");
+    EXPECT_EQ(cache_.addImage("red.png"), fromOne);
 }
 
 TEST_F(AtlasTest, LinesTheIndexCannotUseAreLoggedAndLeftOut) {

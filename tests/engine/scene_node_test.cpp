@@ -77,6 +77,47 @@ TEST(NodeTree, HiddenNodeHidesItsChildren) {
     EXPECT_TRUE(drawn.empty());
 }
 
+// A node shrunk to nothing or to a line covers no pixel: neither it nor its children draw, whatever their
+// own scale; a node merely small still draws with its children.
+struct ShrunkCase {
+    const char* name;
+    float scaleX, scaleY;
+    bool drawn;
+};
+
+void PrintTo(const ShrunkCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ShrunkNode : public testing::TestWithParam<ShrunkCase> {};
+
+TEST_P(ShrunkNode, DrawsNothingNorDoItsChildrenOnceItCoversNoArea) {
+    std::vector<std::string> drawn;
+    RefPtr<NamedNode> parent = engine::createAutoreleased<NamedNode>();
+    parent->name = "parent";
+    parent->drawn = &drawn;
+    auto* child = engine::createAutoreleased<NamedNode>();
+    child->name = "child";
+    child->drawn = &drawn;
+    child->setScale(4);
+    parent->addChild(child);
+    parent->setScaleX(GetParam().scaleX);
+    parent->setScaleY(GetParam().scaleY);
+    engine::RenderQueue queue;
+    parent->visit(queue, AffineTransform::identity());
+    const std::vector<std::string> expected =
+        GetParam().drawn ? std::vector<std::string>{"parent", "child"} : std::vector<std::string>();
+    EXPECT_EQ(drawn, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ShrunkNode,
+                         testing::Values(ShrunkCase{"ToNothing", 0, 0, false},
+                                         ShrunkCase{"ToAnUprightLine", 0, 1, false},
+                                         ShrunkCase{"ToALevelLine", 1, 0, false},
+                                         ShrunkCase{"SmallButThere", 0.001f, 0.001f, true},
+                                         ShrunkCase{"Mirrored", -1, 1, true}),
+                         [](const testing::TestParamInfo<ShrunkCase>& info) { return info.param.name; });
+
 TEST(NodeTree, ChildByTagAndRemovalByTag) {
     RefPtr<Node> parent = Node::create();
     Node* child = Node::create();

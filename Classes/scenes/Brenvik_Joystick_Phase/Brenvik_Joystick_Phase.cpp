@@ -143,7 +143,7 @@ void Brenvik_Joystick_Phase::BTN_PrevAction(engine::Ref*) {
 
 // The closed view stays in the scene at scale 0. Left listening, a touch where its knob was would start
 // the knob's sounds, and the back key would reach it before the surgery scene; so it hears nothing more,
-// and a knob still held lets go.
+// and a knob still held lets go. Nothing of it shows any more: its pictures and sounds are let go of.
 void Brenvik_Joystick_Phase::Closed_View_Silence() {
     if (JoyStick_Touched)
         JoyStick_Release();
@@ -151,6 +151,7 @@ void Brenvik_Joystick_Phase::Closed_View_Silence() {
     setKeypadEnabled(false);
     BTN_DISBLE();
     QelTimer::QelUnscheduleAllSelectors(this);
+    Loaded_Screens.release();
 }
 
 // The back key leaves the zoom view and the surgery scene under it together, for patient selection.

@@ -273,7 +273,7 @@ void Director::runFrame() {
     // The scene or layer that left is gone with the pool: the pictures, atlas pages and sounds only it used
     // go with it, so that memory holds the screens on show rather than every screen seen since the start.
     if (sceneChanges || ScreenAssets::someLetGo())
-        ScreenAssets::freeWhatNoneHolds();
+        ScreenAssets::freeWhatNoneHolds(queue_);
     stats_.updateMs += millisecondsSince(start);
     stats_.render = queue_.statistics();
     stats_.loads += takeFrameLoads();

@@ -20,6 +20,13 @@ ReleaseHook& releaseHook() {
     return hook;
 }
 
+// The renderer forgets its copy of the texture's pixels.
+void renderersCopyGoes(const Texture2D* texture) {
+    const ReleaseHook& hook = releaseHook();
+    if (hook.hook)
+        hook.hook(texture, hook.context);
+}
+
 // The picture of `width` by `height` on a page, from the page's pixels; a block of one colour is stretched.
 Image cropped(const Image& page, const Rect& onPage, int width, int height) {
     Image picture = Image::uninitialised(width, height);
@@ -144,9 +151,7 @@ bool Texture2D::init(Image image, ClearTexels clear) {
 }
 
 Texture2D::~Texture2D() {
-    const ReleaseHook& hook = releaseHook();
-    if (hook.hook)
-        hook.hook(this, hook.context);
+    renderersCopyGoes(this);
 }
 
 Size Texture2D::getContentSize() const {
@@ -154,6 +159,7 @@ Size Texture2D::getContentSize() const {
 }
 
 const Image& Texture2D::image() const {
+    pixelsLetGo_ = false;
     if (pending_) {
         image_ = pending_->take();
         pending_.reset();
@@ -168,6 +174,24 @@ const Image& Texture2D::image() const {
 void Texture2D::pixelsUploaded() const {
     if (remake_ && !pending_)
         image_ = Image();
+}
+
+bool Texture2D::letGoOfPixels() {
+    if (!remake_ || page_ || renderTarget_ || blank_)
+        return false;
+    // A decode under way finishes on its worker into pixels nobody takes, which go with it.
+    pending_.reset();
+    image_ = Image();
+    renderersCopyGoes(this);
+    pixelsLetGo_ = true;
+    return true;
+}
+
+void Texture2D::remakeAhead(std::shared_ptr<PendingPixels> pending) {
+    if (!pixelsLetGo_ || !pending)
+        return;
+    pending_ = std::move(pending);
+    pixelsLetGo_ = false;
 }
 
 std::size_t Texture2D::memoryBytes() const {

@@ -92,6 +92,18 @@ class DecodingFile final : public PendingPixels {
     std::shared_ptr<BackgroundTask> task_;
 };
 
+// The file of the game's files named `name`, decoded on a worker thread, for a texture of that size.
+std::shared_ptr<PendingPixels> decodingAhead(const std::string& name, int width, int height) {
+    return std::make_shared<DecodingFile>(name, Resources::shared().fullPathForFilename(name), width, height);
+}
+
+// A texture of a screen loaded again that had let go of its pixels has them decoded ahead once more.
+void decodeAgainIfLetGo(Texture2D& texture) {
+    if (texture.pixelsLetGo())
+        texture.remakeAhead(
+            decodingAhead(texture.getFileName(), texture.getPixelsWide(), texture.getPixelsHigh()));
+}
+
 // The pixels of a file decoded anew, for a texture that let go of its own once the renderer had them.
 std::function<Image()> decodingAgain(const std::string& name, int width, int height) {
     return [name, width, height] {
@@ -150,10 +162,8 @@ Texture2D* TextureCache::page(int number) {
     if (const auto found = pages_.find(number); found != pages_.end())
         return found->second.get();
     const AtlasIndex::Page& entry = index().pages()[static_cast<std::size_t>(number)];
-    Texture2D* texture = Texture2D::createPending(
-        entry.width, entry.height,
-        std::make_shared<DecodingFile>(entry.file, Resources::shared().fullPathForFilename(entry.file),
-                                       entry.width, entry.height));
+    Texture2D* texture = Texture2D::createPending(entry.width, entry.height,
+                                                  decodingAhead(entry.file, entry.width, entry.height));
     if (texture) {
         texture->setFileName(entry.file);
         texture->markAtlasPage();
@@ -165,10 +175,7 @@ Texture2D* TextureCache::page(int number) {
 
 Texture2D* TextureCache::decodedAhead(const std::string& fileName, Size size) {
     const int width = static_cast<int>(size.width), height = static_cast<int>(size.height);
-    Texture2D* texture = Texture2D::createPending(
-        width, height,
-        std::make_shared<DecodingFile>(fileName, Resources::shared().fullPathForFilename(fileName), width,
-                                       height));
+    Texture2D* texture = Texture2D::createPending(width, height, decodingAhead(fileName, width, height));
     if (texture) {
         texture->setFileName(fileName);
         texture->setRemakePixels(decodingAgain(fileName, width, height));
@@ -229,8 +236,12 @@ std::vector<RefPtr<Texture2D>> TextureCache::loadScreen(const std::string& scree
     loadedScreens_.push_back(number);
     const AtlasIndex::Screen& entry = atlas.screens()[static_cast<std::size_t>(number)];
     forgetOtherPlaces(number);
-    for (const int pageNumber : entry.pages)
-        held.emplace_back(page(pageNumber));
+    for (const int pageNumber : entry.pages) {
+        if (Texture2D* texture = page(pageNumber)) {
+            decodeAgainIfLetGo(*texture);
+            held.emplace_back(texture);
+        }
+    }
     for (const AtlasIndex::OwnFile& own : entry.ownFiles) {
         Texture2D* texture = textureForKey(own.name);
         if (!texture) {
@@ -239,6 +250,7 @@ std::vector<RefPtr<Texture2D>> TextureCache::loadScreen(const std::string& scree
                 continue;
             textures_[own.name] = texture;
         }
+        decodeAgainIfLetGo(*texture);
         held.emplace_back(texture);
     }
     return held;
@@ -251,14 +263,30 @@ void TextureCache::forgetOtherPlaces(int number) {
     const AtlasIndex::Screen& screen = index().screens()[static_cast<std::size_t>(number)];
     for (const std::string& picture : screen.pictures) {
         const auto cached = textures_.find(picture);
-        if (cached == textures_.end() || cached->second->isBlank())
-            continue;
-        const Texture2D* page = cached->second->drawnTexture();
-        const bool onThisScreen = std::any_of(screen.pages.begin(), screen.pages.end(), [&](int number) {
-            const auto found = pages_.find(number);
-            return found != pages_.end() && found->second.get() == page;
-        });
-        if (!onThisScreen)
+        if (cached != textures_.end() && !cached->second->isBlank() && !onPagesOf(*cached->second, number))
+            textures_.erase(cached);
+    }
+}
+
+bool TextureCache::onPagesOf(const Texture2D& picture, int number) const {
+    const AtlasIndex::Screen& screen = index_->screens()[static_cast<std::size_t>(number)];
+    return std::any_of(screen.pages.begin(), screen.pages.end(), [&](int page) {
+        const auto found = pages_.find(page);
+        return found != pages_.end() && found->second.get() == picture.drawnTexture();
+    });
+}
+
+void TextureCache::letGoOfScreen(const std::string& screen) {
+    // Nothing is loaded (and the index not read) after the textures were all removed.
+    if (!index_ || loadedScreens_.empty())
+        return;
+    const int number = index_->screenNamed(screen);
+    if (number < 0 || std::find(loadedScreens_.begin(), loadedScreens_.end(), number) == loadedScreens_.end())
+        return;
+    std::erase(loadedScreens_, number);
+    for (const std::string& picture : index_->screens()[static_cast<std::size_t>(number)].pictures) {
+        const auto cached = textures_.find(picture);
+        if (cached != textures_.end() && !cached->second->isBlank() && onPagesOf(*cached->second, number))
             textures_.erase(cached);
     }
 }

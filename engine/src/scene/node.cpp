@@ -413,8 +413,12 @@ void Node::visit(RenderQueue& queue, const AffineTransform& parentToTarget) {
 
 void Node::visitTree(RenderQueue& queue, const AffineTransform& parentToTarget) {
     const AffineTransform toTarget = nodeToParentTransform().concat(parentToTarget);
+    // Shrunk to nothing (a scale of 0), neither the node nor its children cover a pixel.
+    const float determinant = toTarget.determinant();
+    if (determinant == 0)
+        return;
     const Color4B handedDown = handedDownFrom(quadColor());
-    const ParentToTarget here{toTarget, toTarget.determinant(), handedDown, handedDown != Color4B()};
+    const ParentToTarget here{toTarget, determinant, handedDown, handedDown != Color4B()};
     const std::size_t above = visitChildren(0, true, queue, here);
     draw(queue, toTarget);
     visitChildren(above, false, queue, here);

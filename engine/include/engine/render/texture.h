@@ -96,6 +96,16 @@ class Texture2D : public Ref {
     void setRemakePixels(std::function<Image()> remake) { remake_ = std::move(remake); }
     // The renderer holds its own copy of the pixels now: a texture that can make them again lets go of them.
     void pixelsUploaded() const;
+    // Lets go of the pixels wherever they are: in memory, being made on a worker, and the renderer's copy.
+    // The texture makes them again when next drawn or asked for (decoding its file then, on the main
+    // thread), or ahead of that through remakeAhead. False, keeping them, for a texture that cannot make
+    // them again (pictures made in memory, pictures on a page, render targets).
+    bool letGoOfPixels();
+    // Whether letGoOfPixels let go of them and nothing has asked for them since.
+    bool pixelsLetGo() const { return pixelsLetGo_; }
+    // Has a texture that let go of its pixels take them from `pending` when next needed, as one made with
+    // createPending does.
+    void remakeAhead(std::shared_ptr<PendingPixels> pending);
 
     bool init(Image image, ClearTexels clear = ClearTexels::Bleed);
     bool initRenderTarget(int width, int height);
@@ -111,6 +121,7 @@ class Texture2D : public Ref {
     bool blank_ = false;
     bool atlasPage_ = false;
     bool placeholder_ = false;
+    mutable bool pixelsLetGo_ = false;
     std::string fileName_;
 };
 

@@ -40,6 +40,10 @@ class TextureCache {
     // them. Pictures asked for later come from the pages of the screens loaded last, when they lie on
     // several. A screen the index does not know is logged once and gives nothing.
     std::vector<RefPtr<Texture2D>> loadScreen(const std::string& screen);
+    // The screen is held no more: pictures asked for from now on come from the pages of the screens still
+    // loaded where they lie on those, and what was cached from its pages is made anew when next asked for
+    // (what shows it now keeps what it has).
+    void letGoOfScreen(const std::string& screen);
     // The sounds the atlas index names for the screen.
     std::vector<std::string> screenSounds(const std::string& screen);
 
@@ -69,6 +73,8 @@ class TextureCache {
     Texture2D* page(int page);
     // Makes the screen's pictures cached from another screen's page anew from its own when next asked for.
     void forgetOtherPlaces(int screen);
+    // Whether the picture is drawn from one of the screen's pages.
+    bool onPagesOf(const Texture2D& picture, int screen) const;
     // A picture decoded on a worker thread, of the size the index gives.
     Texture2D* decodedAhead(const std::string& fileName, Size size);
 
