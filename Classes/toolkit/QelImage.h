@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <typeinfo>
 
 #include "engine/scene/node.h"
 #include "engine/scene/sprite.h"
@@ -54,4 +55,8 @@ class QelImage : public QelImageAccessors<QelOwnNode<engine::Sprite>> {
 
     // Swaps in the picture of another file of the same pixel size; everything else about the sprite stays.
     void imageChange(const std::string& fileName);
+
+  protected:
+    // The image is drawn as an engine sprite is (a subclass that draws otherwise is not).
+    bool drawsAsSprite() const override { return typeid(*this) == typeid(QelImage); }
 };

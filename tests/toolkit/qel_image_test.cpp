@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <functional>
 #include <ostream>
 
 #include "captured_log.h"
@@ -7,7 +9,9 @@
 #include "engine/action/rotate.h"
 #include "engine/base/log.h"
 #include "engine/base/ref.h"
+#include "engine/render/render_queue.h"
 #include "engine/render/texture_cache.h"
+#include "engine/scene/layer.h"
 #include "engine/scene/sprite_frame.h"
 #include "engine/scene/sprite_frame_cache.h"
 #include "toolkit/QelImage.h"
@@ -206,6 +210,112 @@ TEST_F(QelImageTest, ApplyActionRunsTheActionOnTheImage) {
     step(30);
     EXPECT_FLOAT_EQ(image->fetchRotation(), 45);
     EXPECT_EQ(image->fetchRunAction(), 0u);
+}
+
+// A sprite of a subclass that does not say it draws as an engine sprite does: its own visit draws it, the
+// way every image was drawn before its parent's visit drew it.
+class SelfDrawnSprite : public engine::Sprite {};
+
+// The same tree, of images or of self-drawn sprites: a turned, scaled, tinted and fading layer that cascades,
+// holding images placed, scaled, flipped and anchored in several ways.
+struct ImageTree {
+    using Make = std::function<engine::Sprite*(const std::string& file)>;
+
+    ImageTree(const Make& make, const std::string& file) {
+        root = engine::Node::create();
+        layer = engine::Layer::create();
+        layer->setCascadeColorEnabled(true);
+        layer->setCascadeOpacityEnabled(true);
+        layer->setColor({250, 200, 120});
+        layer->setOpacity(230);
+        layer->setRotation(30);
+        layer->setScale(1.3f);
+        layer->setPosition(17.25f, 3.5f);
+        root->addChild(layer);
+        const Vec2 places[] = {{10.3f, 20.7f}, {100.1f, 50.9f}, {-12, 300.25f}, {160, 240}, {250.6f, 470.1f}};
+        for (const Vec2 place : places) {
+            engine::Sprite* image = make(file);
+            image->setPosition(place);
+            image->setScale(0.41666666f, 0.46875f);
+            layer->addChild(image);
+            images.push_back(image);
+        }
+        images[1]->setFlipX(true);
+        images[2]->setAnchorPoint({0, 0});
+        images[3]->setRotation(-12.5f);
+        images[4]->setOpacity(100);
+    }
+
+    // The queue of a frame on a target of 640 x 960 pixels, which shows the design space at twice its size.
+    engine::RenderQueue frame() const {
+        engine::RenderQueue queue;
+        queue.begin(engine::AffineTransform{2, 0, 0, -2, 0, 960}, {640, 960});
+        root->visit(queue, queue.viewTransform());
+        return queue;
+    }
+
+    engine::RefPtr<engine::Node> root;
+    engine::Layer* layer = nullptr;
+    std::vector<engine::Sprite*> images;
+};
+
+void expectSameQuads(const engine::RenderQueue& drawn, const engine::RenderQueue& expected,
+                     const char* step) {
+    ASSERT_EQ(drawn.vertices().size(), expected.vertices().size()) << step;
+    ASSERT_EQ(drawn.batches().size(), expected.batches().size()) << step;
+    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+    for (std::size_t i = 0; i < drawn.vertices().size(); ++i) {
+        const engine::RenderVertex& a = drawn.vertices()[i];
+        const engine::RenderVertex& b = expected.vertices()[i];
+        EXPECT_EQ(bits(a.position.x), bits(b.position.x)) << step << ", vertex " << i;
+        EXPECT_EQ(bits(a.position.y), bits(b.position.y)) << step << ", vertex " << i;
+        EXPECT_EQ(bits(a.texCoord.x), bits(b.texCoord.x)) << step << ", vertex " << i;
+        EXPECT_EQ(bits(a.texCoord.y), bits(b.texCoord.y)) << step << ", vertex " << i;
+        EXPECT_EQ(a.color, b.color) << step << ", vertex " << i;
+    }
+    for (std::size_t i = 0; i < drawn.batches().size(); ++i)
+        EXPECT_EQ(drawn.batches()[i].texture, expected.batches()[i].texture) << step << ", batch " << i;
+}
+
+TEST_F(QelImageTest, ImagesDrawnByTheirParentsVisitGiveTheQuadsOfTheirOwnVisitToTheBit) {
+    const std::string clear = solidPicture("clear.png", {0, 0, 0, 0}, 40, 20);
+    const ImageTree images([](const std::string& file) { return QelImage::imageAdd(file); }, red_);
+    const ImageTree selfDrawn(
+        [](const std::string& file) {
+            engine::Texture2D* picture = engine::TextureCache::shared().addImage(file);
+            return engine::createAutoreleasedWith<SelfDrawnSprite>([picture](SelfDrawnSprite& sprite) {
+                return sprite.initWithTexture(picture, engine::Rect(Vec2(), picture->getContentSize()));
+            });
+        },
+        red_);
+    struct Step {
+        const char* change;
+        std::function<void(const ImageTree&)> make;
+    };
+    const Step steps[] = {
+        {"as built", [](const ImageTree&) {}},
+        {"one hidden", [](const ImageTree& tree) { tree.images[1]->setVisible(false); }},
+        {"shown again", [](const ImageTree& tree) { tree.images[1]->setVisible(true); }},
+        {"one with a child",
+         [&](const ImageTree& tree) { tree.images[3]->addChild(QelImage::imageAdd(blue_), -1); }},
+        {"its child taken away", [](const ImageTree& tree) { tree.images[3]->removeAllChildren(); }},
+        {"one showing a clear picture",
+         [&](const ImageTree& tree) {
+             tree.images[0]->setTexture(engine::TextureCache::shared().addImage(clear));
+         }},
+        {"one moved, one turned",
+         [](const ImageTree& tree) {
+             tree.images[2]->setPosition(33.3f, 44.4f), tree.images[4]->setRotation(77);
+         }},
+        {"the layer faded and turned",
+         [](const ImageTree& tree) { tree.layer->setOpacity(90), tree.layer->setRotation(-5); }},
+    };
+    for (const Step& step : steps) {
+        step.make(images);
+        step.make(selfDrawn);
+        expectSameQuads(images.frame(), selfDrawn.frame(), step.change);
+    }
+    EXPECT_GT(images.frame().quadCount(), 0u);
 }
 
 }  // namespace

@@ -24,6 +24,14 @@ double millisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The milliseconds from `start` to now; `start` moves on to now, where the next stretch timed begins.
+double lap(std::chrono::steady_clock::time_point& start) {
+    const auto now = std::chrono::steady_clock::now();
+    const double ms = std::chrono::duration<double, std::milli>(now - start).count();
+    start = now;
+    return ms;
+}
+
 std::uint64_t nowNanoseconds() {
     return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
                                           std::chrono::steady_clock::now().time_since_epoch())
@@ -242,11 +250,11 @@ void Director::advanceTime() {
 
 void Director::mainLoop() {
     if (!ended_ && !ending_) {
-        const auto start = std::chrono::steady_clock::now();
+        auto start = std::chrono::steady_clock::now();
         processEvents();
-        const double inputMs = millisecondsSince(start);
+        const double inputMs = lap(start);
         if (animating_ && !ending_) {
-            runFrame();
+            runFrame(start);
             stats_.inputMs = inputMs;
         }
     }
@@ -254,10 +262,10 @@ void Director::mainLoop() {
         purge();
 }
 
-void Director::runFrame() {
+// Each stretch of the frame is timed from where the one before it ended, reading the clock once between them.
+void Director::runFrame(std::chrono::steady_clock::time_point start) {
     stats_ = FrameStats{};
     stats_.frame = totalFrames_;
-    auto start = std::chrono::steady_clock::now();
     advanceTime();
     if (!paused_) {
         ActionManager::shared().update(deltaTime_);
@@ -266,9 +274,8 @@ void Director::runFrame() {
     const bool sceneChanges = nextScene_ != nullptr;
     if (sceneChanges)
         setNextScene();
-    stats_.updateMs = millisecondsSince(start);
-    drawScene();
-    start = std::chrono::steady_clock::now();
+    stats_.updateMs = lap(start);
+    drawScene(start);
     AutoreleasePool::shared().drain();
     // The scene or layer that left is gone with the pool: the pictures, atlas pages and sounds only it used
     // go with it, so that memory holds the screens on show rather than every screen seen since the start.
@@ -345,15 +352,15 @@ void Director::dispatchInput(const ViewEvent& event) {
     }
 }
 
-void Director::drawScene() {
-    const auto start = std::chrono::steady_clock::now();
+void Director::drawScene(std::chrono::steady_clock::time_point& start) {
     queue_.begin(fit_.sceneToViewTransform(), target_ ? target_->pixelSize() : fit_.frame);
     if (runningScene_)
         runningScene_->visit(queue_, queue_.viewTransform());
-    stats_.visitMs = millisecondsSince(start);
+    stats_.visitMs = lap(start);
     if (target_ && !headless_) {
         rasterise();
         target_->present();
+        start = std::chrono::steady_clock::now();
     }
 }
 

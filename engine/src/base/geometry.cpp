@@ -17,11 +17,6 @@ Rect AffineTransform::apply(const Rect& r) const {
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
-AffineTransform AffineTransform::concat(const AffineTransform& t) const {
-    return {a * t.a + b * t.c,         a * t.b + b * t.d,         c * t.a + d * t.c,
-            c * t.b + d * t.d,         tx * t.a + ty * t.c + t.tx, tx * t.b + ty * t.d + t.ty};
-}
-
 AffineTransform AffineTransform::inverse() const {
     const float det = determinant();
     return {d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};

@@ -30,6 +30,29 @@ Vec2 unit(Vec2 v) {
     return length > 0 ? v / length : Vec2();
 }
 
+// Ages every particle by `seconds`, moves it as `move` does and changes its looks, and keeps those with life
+// left in their order: one pass over the particles, every frame of every system.
+template <class Move>
+void advanceAll(std::vector<Particle>& particles, float seconds, Move move) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < particles.size(); ++i) {
+        Particle& p = particles[i];
+        p.lifeLeft -= seconds;
+        move(p);
+        // Start and end colours lie within [0, 1]; drawing clamps the last step's overshoot.
+        p.color = {p.color.r + p.colorPerSecond.r * seconds, p.color.g + p.colorPerSecond.g * seconds,
+                   p.color.b + p.colorPerSecond.b * seconds, p.color.a + p.colorPerSecond.a * seconds};
+        p.size = std::max(0.0f, p.size + p.sizePerSecond * seconds);
+        p.spin += p.spinPerSecond * seconds;
+        if (p.lifeLeft <= 0)
+            continue;
+        if (kept != i)
+            particles[kept] = p;
+        ++kept;
+    }
+    particles.resize(kept);
+}
+
 }  // namespace
 
 ParticleEmitter::ParticleEmitter(const ParticleConfig& config, std::uint64_t seed)
@@ -75,9 +98,24 @@ void ParticleEmitter::update(float seconds, Vec2 origin) {
         if (config_.duration >= 0 && elapsed_ > config_.duration)
             stop();
     }
-    for (Particle& particle : particles_)
-        advance(particle, seconds);
-    std::erase_if(particles_, [](const Particle& p) { return p.lifeLeft <= 0; });
+    if (config_.mode == EmitterMode::Gravity) {
+        const Vec2 gravity = config_.gravity;
+        advanceAll(particles_, seconds, [gravity, seconds](Particle& p) {
+            const Vec2 radial = unit(p.position);
+            const Vec2 tangential(-radial.y, radial.x);
+            const Vec2 acceleration =
+                radial * p.radialAcceleration + tangential * p.tangentialAcceleration + gravity;
+            p.velocity += acceleration * seconds;
+            p.position += p.velocity * seconds;
+        });
+    } else {
+        advanceAll(particles_, seconds, [seconds](Particle& p) {
+            p.angle += p.anglePerSecond * seconds;
+            p.radius += p.radiusPerSecond * seconds;
+            // The designer's convention: angle 0 starts on the left of the centre.
+            p.position = Vec2(-std::cos(p.angle), -std::sin(p.angle)) * p.radius;
+        });
+    }
 }
 
 Color4F ParticleEmitter::vary(Color4F value, Color4F variance) {
@@ -141,28 +179,6 @@ Reach ParticleEmitter::reach() const {
         reach.largestSize = std::max(reach.largestSize, particle.size);
     }
     return reach;
-}
-
-void ParticleEmitter::advance(Particle& p, float seconds) const {
-    p.lifeLeft -= seconds;
-    if (config_.mode == EmitterMode::Gravity) {
-        const Vec2 radial = unit(p.position);
-        const Vec2 tangential(-radial.y, radial.x);
-        const Vec2 acceleration =
-            radial * p.radialAcceleration + tangential * p.tangentialAcceleration + config_.gravity;
-        p.velocity += acceleration * seconds;
-        p.position += p.velocity * seconds;
-    } else {
-        p.angle += p.anglePerSecond * seconds;
-        p.radius += p.radiusPerSecond * seconds;
-        // The designer's convention: angle 0 starts on the left of the centre.
-        p.position = Vec2(-std::cos(p.angle), -std::sin(p.angle)) * p.radius;
-    }
-    // Start and end colours lie within [0, 1]; drawing clamps the last step's overshoot.
-    p.color = {p.color.r + p.colorPerSecond.r * seconds, p.color.g + p.colorPerSecond.g * seconds,
-               p.color.b + p.colorPerSecond.b * seconds, p.color.a + p.colorPerSecond.a * seconds};
-    p.size = std::max(0.0f, p.size + p.sizePerSecond * seconds);
-    p.spin += p.spinPerSecond * seconds;
 }
 
 }  // namespace engine::particles

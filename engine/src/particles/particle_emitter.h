@@ -50,7 +50,6 @@ class ParticleEmitter {
 
   private:
     void emit(Vec2 origin);
-    void advance(Particle& particle, float seconds) const;
     float vary(float value, float variance) { return value + variance * random_.uniformSigned(); }
     Color4F vary(Color4F value, Color4F variance);
 

@@ -1,7 +1,6 @@
 #include "engine/render/render_queue.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "engine/render/texture.h"
 
@@ -45,9 +44,9 @@ void RenderQueue::openBatch(Texture2D* texture, BlendMode blend) {
 namespace {
 
 // Counts the batches of `queue` after those of its passes, which are drawn first; `bound` is the texture
-// the last batch drawn left bound.
+// the last batch drawn left bound. The textures bound go into `textures`, repeats and all.
 void countBatches(const RenderQueue& queue, RenderStatistics& counts, const Texture2D*& bound, bool& first,
-                  std::unordered_set<const Texture2D*>& textures) {
+                  std::vector<const Texture2D*>& textures) {
     for (const RenderPass& pass : queue.passes())
         countBatches(*pass.queue, counts, bound, first, textures);
     for (const DrawBatch& batch : queue.batches()) {
@@ -56,21 +55,25 @@ void countBatches(const RenderQueue& queue, RenderStatistics& counts, const Text
             ++counts.textureRuns;
         first = false;
         bound = batch.texture.get();
-        textures.insert(bound);
+        if (bound)
+            textures.push_back(bound);
     }
     counts.quads += queue.quadCount();
 }
 
 }  // namespace
 
+// Asked for every frame: the textures are counted in room kept from frame to frame, so that it allocates
+// nothing once a frame like it has been counted.
 RenderStatistics RenderQueue::statistics() const {
     RenderStatistics counts;
     const Texture2D* bound = nullptr;
     bool first = true;
-    std::unordered_set<const Texture2D*> textures;
-    countBatches(*this, counts, bound, first, textures);
-    textures.erase(nullptr);
-    counts.textures = textures.size();
+    texturesCounted_.clear();
+    countBatches(*this, counts, bound, first, texturesCounted_);
+    std::sort(texturesCounted_.begin(), texturesCounted_.end());
+    counts.textures = static_cast<std::size_t>(std::unique(texturesCounted_.begin(), texturesCounted_.end()) -
+                                               texturesCounted_.begin());
     return counts;
 }
 

@@ -151,7 +151,7 @@ Vec2 Node::farAway() {
 
 void Node::setVisible(bool visible) {
     visible_ = visible;
-    updateDrawsAlone();
+    updateChildVisit();
 }
 void Node::setOpacity(std::uint8_t opacity) {
     colorAndOpacity_.a = opacity;
@@ -195,7 +195,7 @@ void Node::insertChild(Node* child, int zOrder) {
     child->zOrder_ = zOrder;
     child->arrival_ = nextArrival();
     children_.insert(std::upper_bound(children_.begin(), children_.end(), child, drawsBefore), child);
-    updateDrawsAlone();
+    updateChildVisit();
 }
 
 Node* Node::getChildByTag(int tag) const {
@@ -239,7 +239,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     const auto it = std::find(children_.begin(), children_.end(), child);
     if (it != children_.end()) {
         children_.erase(it);
-        updateDrawsAlone();
+        updateChildVisit();
         child->parent_ = nullptr;
         child->release();
     }
@@ -379,9 +379,10 @@ void Node::resumeSchedulerAndActions() {
 
 // --- Drawing ----------------------------------------------------------------------------------------------
 
-// Most children of a busy layer are plain sprites that are leaves, drawn here without the virtual call. Their
-// draw leaves the tree alone, so the children are read afresh only after a child's own visit, which may not.
-// What this node's colour and opacity cascade goes to each child with the visit, never walked up from it.
+// Most children of a busy layer are sprites that are leaves, drawn here without the virtual call, or hidden
+// ones, passed over. Their draw leaves the tree alone, so the children are read afresh only after a child's
+// own visit, which may not. What this node's colour and opacity cascade goes to each child with the visit,
+// never walked up from it.
 std::size_t Node::visitChildren(std::size_t first, bool belowOnly, RenderQueue& queue,
                                 const ParentToTarget& parent) {
     Node* const* children = children_.data();
@@ -389,13 +390,22 @@ std::size_t Node::visitChildren(std::size_t first, bool belowOnly, RenderQueue& 
     std::size_t i = first;
     for (; i < count && !(belowOnly && children[i]->zOrder_ >= 0); ++i) {
         Node& child = *children[i];
-        if (child.drawsAlone_) {
-            static_cast<Sprite&>(child).drawAlone(queue, parent);
-        } else {
-            child.inherited_ = parent.handedDown;
-            child.visit(queue, parent.transform);
-            children = children_.data();
-            count = children_.size();
+        switch (child.childVisit_) {
+            case ChildVisit::Alone:
+                static_cast<Sprite&>(child).drawAlone(queue, parent);
+                break;
+            case ChildVisit::Leaf:
+                child.inherited_ = parent.handedDown;
+                static_cast<Sprite&>(child).drawLeaf(queue, parent.transform);
+                break;
+            case ChildVisit::Skipped:
+                break;
+            case ChildVisit::Virtual:
+                child.inherited_ = parent.handedDown;
+                child.visit(queue, parent.transform);
+                children = children_.data();
+                count = children_.size();
+                break;
         }
     }
     return i;
@@ -434,7 +444,7 @@ void Node::setGrid(GridBase* grid) {
     if (grid_)
         grid_->release();
     grid_ = grid;
-    updateDrawsAlone();
+    updateChildVisit();
 }
 
 }  // namespace engine

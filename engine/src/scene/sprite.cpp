@@ -50,6 +50,7 @@ bool Sprite::init() {
 bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect) {
     // The object is whole by now, so its type is what it will stay (not so in the constructor).
     plainSprite_ = typeid(*this) == typeid(Sprite);
+    drawsAsSprite_ = plainSprite_ || drawsAsSprite();
     texture_ = texture;
     setTextureRect(rect);
     return true;
@@ -86,7 +87,7 @@ void Sprite::updateTexCoords() {
     const bool emptyRect = textureRect_.size.width <= 0 || textureRect_.size.height <= 0;
     // A picture without a visible texel draws nothing, and no quad goes to the renderer for it.
     showsPicture_ = texture_ && !emptyRect && !texture_->isBlank();
-    updateDrawsAlone();
+    updateChildVisit();
     if (!texture_)
         return;
     const float width = static_cast<float>(texture_->getPixelsWide());

@@ -23,6 +23,9 @@ struct Scheduler::Timer {
     double elapsed = 0;
     unsigned calls = 0;
     bool cancelled = false;
+    // The target's state, which stays in the table for as long as the timer is scheduled: the frame's
+    // update asks it whether the target is paused without looking the target up.
+    const TargetState* state = nullptr;
 };
 
 Scheduler& Scheduler::shared() {
@@ -44,6 +47,7 @@ void Scheduler::schedule(TickMethod method, Ref* target, float interval, unsigne
     TargetState& state = targets_.try_emplace(target, TargetState{paused, {}}).first->second;
     delay = std::max(delay, 0.0f);
     timers_.push_back(std::make_unique<Timer>(Timer{method, target, interval, repeat, delay, delay > 0}));
+    timers_.back()->state = &state;
     state.timers.push_back(timers_.back().get());
 }
 
@@ -105,7 +109,7 @@ void Scheduler::update(float elapsedSeconds) {
     const std::size_t count = timers_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Timer& timer = *timers_[i];
-        if (timer.cancelled || isTargetPaused(timer.target))
+        if (timer.cancelled || timer.state->paused)
             continue;
         runTimer(timer, elapsedSeconds);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -189,7 +190,8 @@ class Director : public InputContext {
     void swapRunningScene(Scene* scene);
 
     void processEvents();
-    void runFrame();
+    // The frame, its time taken from `start` (when its input began to be handled) on.
+    void runFrame(std::chrono::steady_clock::time_point start);
     void handleViewEvent(const ViewEvent& event);
     void dispatchInput(const ViewEvent& event);
     // Whether a touch event belongs to a touch that began outside the design area (in a side bar), which
@@ -197,7 +199,9 @@ class Director : public InputContext {
     bool touchOutsideTheDesign(const ViewEvent& event);
     void advanceTime();
     void setNextScene();
-    void drawScene();
+    // Visits the scene and, in a window, draws and shows the frame; `start`, when the visit began, moves on
+    // to when it all ended.
+    void drawScene(std::chrono::steady_clock::time_point& start);
     bool rasterise();
 
     std::unique_ptr<backend::RenderTarget> target_;

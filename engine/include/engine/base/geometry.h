@@ -85,8 +85,11 @@ struct AffineTransform {
     constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // The axis-aligned box around the transformed rectangle.
     Rect apply(const Rect& r) const;
-    // this applied first, then `then`.
-    AffineTransform concat(const AffineTransform& then) const;
+    // this applied first, then `then`; inline, as every node of every frame's visit makes one.
+    constexpr AffineTransform concat(const AffineTransform& t) const {
+        return {a * t.a + b * t.c, a * t.b + b * t.d,          c * t.a + d * t.c,
+                c * t.b + d * t.d, tx * t.a + ty * t.c + t.tx, tx * t.b + ty * t.d + t.ty};
+    }
     constexpr float determinant() const { return a * d - b * c; }
     bool invertible() const { return std::fabs(determinant()) > 1e-12f; }
     // Undefined when not invertible; callers check invertible() first.

@@ -116,6 +116,8 @@ class RenderQueue {
     std::vector<RenderPass> passes_;
     // The passes' queues, kept from frame to frame to reuse their room.
     std::vector<std::unique_ptr<RenderQueue>> passQueues_;
+    // Room for the textures that statistics() counts, kept from frame to frame.
+    mutable std::vector<const Texture2D*> texturesCounted_;
 };
 
 // The path of every quad of every frame, defined here so that the nodes' draws inline it.

@@ -188,9 +188,18 @@ class Node : public Ref {
     // it stopped.
     std::size_t visitChildren(std::size_t first, bool belowOnly, RenderQueue& queue,
                               const ParentToTarget& parent);
-    // Keeps drawsAlone_ up to date; called by whatever changes what it depends on.
-    void updateDrawsAlone() {
-        drawsAlone_ = plainSprite_ && visible_ && showsPicture_ && children_.empty() && !grid_;
+    // Keeps childVisit_ up to date; called by whatever changes what it depends on.
+    void updateChildVisit() {
+        if (!drawsAsSprite_)
+            childVisit_ = ChildVisit::Virtual;
+        else if (!visible_)
+            childVisit_ = ChildVisit::Skipped;
+        else if (!children_.empty() || grid_)
+            childVisit_ = ChildVisit::Virtual;
+        else if (!showsPicture_)
+            childVisit_ = ChildVisit::Skipped;
+        else
+            childVisit_ = plainSprite_ ? ChildVisit::Alone : ChildVisit::Leaf;
     }
     // The visit of the node's own tree: the children below it, its draw, the others.
     void visitTree(RenderQueue& queue, const AffineTransform& parentToTarget);
@@ -234,15 +243,22 @@ class Node : public Ref {
     bool running_ = false;
     bool transitionFinished_ = false;
     // A sprite of the Sprite class itself, not of a subclass: the visit of its parent draws it without a
-    // virtual call (see visitChild).
+    // virtual call (see visitChildren).
     bool plainSprite_ = false;
+    // A sprite whose class leaves the visit and the draw to Sprite's (the Sprite class itself, or a subclass
+    // that says so): its parent's visit knows what its own would do.
+    bool drawsAsSprite_ = false;
     bool showsPicture_ = false;  // a sprite's texture and a rectangle that is not empty
     GridBase* grid_ = nullptr;   // retained
 
   private:
-    // A plain sprite with no children, visible and showing a picture: the visit of its parent draws its quad
-    // at once, with no further check.
-    bool drawsAlone_ = false;
+    // How the visit of the node's parent goes about the node. A sprite that draws as Sprite does is drawn by
+    // its parent's visit without a virtual call where it is a visible leaf showing a picture (Alone: a plain
+    // sprite, from its transform as it is made; Leaf: any other, through the whole node-to-target transform,
+    // as its own visit would), and passed over where its visit would draw nothing (hidden, or a leaf without
+    // a picture). Every other node has its own visit called.
+    enum class ChildVisit : std::uint8_t { Virtual, Alone, Leaf, Skipped };
+    ChildVisit childVisit_ = ChildVisit::Virtual;
 
     // A rotation with its cosine and sine.
     struct Turn {

@@ -63,6 +63,15 @@ class Sprite : public Node {
     // The quad of a sprite that draws alone (a plain visible leaf showing a picture), from its parent's
     // visit.
     void drawAlone(RenderQueue& queue, const ParentToTarget& parent);
+    // The quad of a visible leaf showing a picture whose class draws as Sprite does, from its parent's
+    // visit: the very quad its own visit would add.
+    void drawLeaf(RenderQueue& queue, const AffineTransform& parentToTarget);
+
+  protected:
+    // Whether the object's class leaves the visit and the draw to Sprite's, so that its parent's visit may
+    // draw it as its own visit would (see Node::visitChildren). Asked once, as the sprite is initialised; a
+    // subclass that overrides neither says so for its own class.
+    virtual bool drawsAsSprite() const { return false; }
 
   private:
     void updateTexCoords();
@@ -92,6 +101,11 @@ inline void Sprite::drawAlone(RenderQueue& queue, const ParentToTarget& parent) 
     queue.addQuad(texture_->drawnTexture(), blend_, currentTransform(), parent.transform, parent.determinant,
                   contentSize_, texCoords_,
                   parent.cascades ? times(colorAndOpacity_, parent.handedDown) : colorAndOpacity_);
+}
+
+inline void Sprite::drawLeaf(RenderQueue& queue, const AffineTransform& parentToTarget) {
+    queue.addQuad(texture_->drawnTexture(), blend_, currentTransform().concat(parentToTarget),
+                  Rect(Vec2(), contentSize_), texCoords_, quadColor());
 }
 
 }  // namespace engine
