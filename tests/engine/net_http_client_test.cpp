@@ -4,40 +4,57 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <optional>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "captured_log.h"
 #include "engine/net/http_client.h"
 #include "engine/schedule/scheduler.h"
 #include "local_http_server.h"
+#include "net/curl_library.h"
 #include "scoped_application_info.h"
 
-// libcurl failing where it can only fail for want of memory: the test program is linked so that these calls
-// of the engine come here, and each fails while its flag is set.
+// libcurl failing where it can only fail for want of memory: these calls take the place of libcurl's own in
+// the engine's table of them, and each fails while its flag is set.
 namespace curl_faults {
 std::atomic<bool> multiInit{false};
 std::atomic<bool> easyInit{false};
 std::atomic<bool> multiPerform{false};
+
+decltype(&curl_multi_init) realMultiInit = nullptr;
+decltype(&curl_easy_init) realEasyInit = nullptr;
+decltype(&curl_multi_perform) realMultiPerform = nullptr;
+
+CURLM* multiInitUnlessFaulty() {
+    return multiInit ? nullptr : realMultiInit();
+}
+CURL* easyInitUnlessFaulty() {
+    return easyInit ? nullptr : realEasyInit();
+}
+CURLMcode multiPerformUnlessFaulty(CURLM* multi, int* running) {
+    return multiPerform ? CURLM_OUT_OF_MEMORY : realMultiPerform(multi, running);
+}
+
+// Puts the calls above in place, once; false when libcurl cannot be loaded.
+bool install() {
+    static const bool installed = [] {
+        std::string why;
+        engine::net::CurlCalls* calls = engine::net::curlCalls(why);
+        if (!calls)
+            return false;
+        realMultiInit = std::exchange(calls->multiInit, &multiInitUnlessFaulty);
+        realEasyInit = std::exchange(calls->easyInit, &easyInitUnlessFaulty);
+        realMultiPerform = std::exchange(calls->multiPerform, &multiPerformUnlessFaulty);
+        return true;
+    }();
+    return installed;
+}
 }  // namespace curl_faults
-
-extern "C" {
-CURLM* __real_curl_multi_init();
-CURL* __real_curl_easy_init();
-CURLMcode __real_curl_multi_perform(CURLM* multi, int* running);
-
-CURLM* __wrap_curl_multi_init() {
-    return curl_faults::multiInit ? nullptr : __real_curl_multi_init();
-}
-CURL* __wrap_curl_easy_init() {
-    return curl_faults::easyInit ? nullptr : __real_curl_easy_init();
-}
-CURLMcode __wrap_curl_multi_perform(CURLM* multi, int* running) {
-    return curl_faults::multiPerform ? CURLM_OUT_OF_MEMORY : __real_curl_multi_perform(multi, running);
-}
-}
 
 namespace {
 
@@ -329,6 +346,36 @@ TEST(HttpClientExit, TheProcessExitsCleanlyWithARequestInFlight) {
         testing::ExitedWithCode(0), "");
 }
 
+#ifdef __linux__
+bool curlLoaded() {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line)) {
+        if (line.find("/libcurl") != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+// A run that sends nothing does not load libcurl (nor its TLS and other libraries); the first request does.
+TEST(HttpClientLibrary, LibcurlIsLoadedByTheFirstRequestAndNotBefore) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            LocalHttpServer server;
+            server.route("/collect", LocalHttpServer::Reply::withStatus(200, "ok"));
+            const bool before = curlLoaded();
+            HttpRequest* request = HttpRequest::create();
+            request->setUrl(server.url("/collect"));
+            HttpClient::shared().send(request);
+            while (server.requestCount() == 0)
+                std::this_thread::sleep_for(2ms);
+            std::exit(!before && curlLoaded() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+#endif
+
 struct CurlFaultCase {
     const char* name;
     std::atomic<bool>* fault;
@@ -341,6 +388,10 @@ void PrintTo(const CurlFaultCase& c, std::ostream* out) {
 
 class HttpClientWithoutCurl : public HttpClientTest, public testing::WithParamInterface<CurlFaultCase> {
   protected:
+    void SetUp() override {
+        HttpClientTest::SetUp();
+        ASSERT_TRUE(curl_faults::install()) << "libcurl cannot be loaded";
+    }
     void TearDown() override {
         *GetParam().fault = false;
         HttpClientTest::TearDown();

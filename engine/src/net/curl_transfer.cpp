@@ -1,6 +1,7 @@
 #include "net/curl_transfer.h"
 
 #include "engine/net/http_client.h"
+#include "net/curl_library.h"
 
 namespace engine::net {
 namespace {
@@ -34,11 +35,12 @@ std::size_t receive(char* data, std::size_t size, std::size_t count, void* user)
 }
 
 // The first option libcurl refuses, or CURLE_OK.
-CURLcode configure(CURL* easy, const HttpJob& job, Received& received, char* errorBuffer) {
+CURLcode configure(const CurlCalls& curl, CURL* easy, const HttpJob& job, Received& received,
+                   char* errorBuffer) {
     CURLcode code = CURLE_OK;
     const auto set = [&](CURLoption option, auto value) {
         if (code == CURLE_OK)
-            code = curl_easy_setopt(easy, option, value);
+            code = curl.easySetopt(easy, option, value);
     };
     set(CURLOPT_ERRORBUFFER, errorBuffer);
     set(CURLOPT_URL, job.url.c_str());
@@ -66,25 +68,26 @@ HttpResult failure(const HttpJob& job, const std::string& why) {
     return result;
 }
 
-std::string describe(CURLcode code, const Received& received, const char* errorBuffer) {
+std::string describe(const CurlCalls& curl, CURLcode code, const Received& received,
+                     const char* errorBuffer) {
     if (received.overLimit || code == CURLE_FILESIZE_EXCEEDED)
         return "response body larger than 1 MiB";
     if (errorBuffer[0] != '\0')
         return errorBuffer;
-    return curl_easy_strerror(code);
+    return curl.easyStrerror(code);
 }
 
-HttpResult finish(const HttpJob& job, CURL* easy, CURLcode code, Received& received,
+HttpResult finish(const CurlCalls& curl, const HttpJob& job, CURL* easy, CURLcode code, Received& received,
                   const char* errorBuffer) {
     HttpResult result;
     result.serial = job.serial;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &result.code);
+    curl.easyGetinfo(easy, CURLINFO_RESPONSE_CODE, &result.code);
     // A body cut where the request asked is a whole answer.
     if (code == CURLE_WRITE_ERROR && received.cut)
         code = CURLE_OK;
     result.bodyCut = received.cut;
     if (code != CURLE_OK) {
-        result.errorText = describe(code, received, errorBuffer);
+        result.errorText = describe(curl, code, received, errorBuffer);
     } else if (result.code < 200 || result.code > 299) {
         result.errorText = "HTTP status " + std::to_string(result.code);
     } else {
@@ -96,65 +99,62 @@ HttpResult finish(const HttpJob& job, CURL* easy, CURLcode code, Received& recei
 }
 
 // Drives the transfer until it ends, `stop` becomes true or libcurl cannot carry on.
-HttpResult run(CURLM* multi, const HttpJob& job, CURL* easy, Received& received, const char* errorBuffer,
-               const std::atomic<bool>& stop) {
+HttpResult run(const CurlCalls& curl, CURLM* multi, const HttpJob& job, CURL* easy, Received& received,
+               const char* errorBuffer, const std::atomic<bool>& stop) {
     int running = 1;
     while (running > 0 && !stop) {
-        CURLMcode step = curl_multi_perform(multi, &running);
+        CURLMcode step = curl.multiPerform(multi, &running);
         if (step == CURLM_OK && running > 0)
-            step = curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
+            step = curl.multiPoll(multi, nullptr, 0, kPollMilliseconds, nullptr);
         if (step != CURLM_OK)
-            return failure(job, std::string("the transfer broke off: ") + curl_multi_strerror(step));
+            return failure(job, std::string("the transfer broke off: ") + curl.multiStrerror(step));
     }
     CURLcode code = CURLE_ABORTED_BY_CALLBACK;  // what is left when the worker stopped first
     int remaining = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi, &remaining)) {
+    while (CURLMsg* message = curl.multiInfoRead(multi, &remaining)) {
         if (message->msg == CURLMSG_DONE)
             code = message->data.result;
     }
-    return finish(job, easy, code, received, errorBuffer);
+    return finish(curl, job, easy, code, received, errorBuffer);
 }
 
 }  // namespace
 
-// libcurl's global set-up is not thread-safe on every build; do it once, before the first handle.
-CURLM* newMultiHandle() {
-    static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-    (void)initialised;
-    return curl_multi_init();
-}
-
-CurlTransfer::CurlTransfer() : multi_(newMultiHandle()) {}
+// Made on the thread that makes the client (the main thread, at the first request), which loads libcurl
+// then: libcurl's global set-up is not thread-safe on every build, and what it sets up is the main thread's.
+CurlTransfer::CurlTransfer() : curl_(curlCalls(why_)), multi_(curl_ ? curl_->multiInit() : nullptr) {}
 
 CurlTransfer::~CurlTransfer() {
     if (multi_)
-        curl_multi_cleanup(multi_);
+        curl_->multiCleanup(multi_);
 }
 
 void CurlTransfer::wake() {
     if (multi_)
-        curl_multi_wakeup(multi_);
+        curl_->multiWakeup(multi_);
 }
 
 HttpResult CurlTransfer::get(const HttpJob& job, const std::atomic<bool>& stop) {
+    if (!curl_)
+        return failure(job, "cannot start the transfer: " + why_);
     if (!multi_)
         return failure(job, "cannot start the transfer: libcurl could not make its multi handle");
-    CURL* easy = curl_easy_init();
+    CURL* easy = curl_->easyInit();
     if (!easy)
         return failure(job, "cannot start the transfer: libcurl could not make a handle");
     Received received;
     received.cutAt = job.bodyCut;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     HttpResult result;
-    if (const CURLcode refused = configure(easy, job, received, errorBuffer); refused != CURLE_OK) {
-        result = failure(job, std::string("cannot start the transfer: ") + curl_easy_strerror(refused));
-    } else if (const CURLMcode added = curl_multi_add_handle(multi_, easy); added != CURLM_OK) {
-        result = failure(job, std::string("cannot start the transfer: ") + curl_multi_strerror(added));
+    if (const CURLcode refused = configure(*curl_, easy, job, received, errorBuffer); refused != CURLE_OK) {
+        result = failure(job, std::string("cannot start the transfer: ") + curl_->easyStrerror(refused));
+    } else if (const CURLMcode added = curl_->multiAddHandle(multi_, easy); added != CURLM_OK) {
+        result = failure(job, std::string("cannot start the transfer: ") + curl_->multiStrerror(added));
     } else {
-        result = run(multi_, job, easy, received, errorBuffer, stop);
-        curl_multi_remove_handle(multi_, easy);
+        result = run(*curl_, multi_, job, easy, received, errorBuffer, stop);
+        curl_->multiRemoveHandle(multi_, easy);
     }
-    curl_easy_cleanup(easy);
+    curl_->easyCleanup(easy);
     return result;
 }
 

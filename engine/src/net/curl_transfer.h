@@ -3,13 +3,15 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <string>
 
+#include "net/curl_library.h"
 #include "net/http_job.h"
 
 namespace engine::net {
 
-// Runs one GET at a time through libcurl on the worker thread. wake() may be called from any thread: it
-// makes a transfer in progress look at its stop flag at once.
+// Runs one GET at a time through libcurl on the worker thread; libcurl is loaded as it is made. wake() may be
+// called from any thread: it makes a transfer in progress look at its stop flag at once.
 class CurlTransfer {
   public:
     CurlTransfer();
@@ -23,7 +25,9 @@ class CurlTransfer {
     void wake();
 
   private:
-    CURLM* multi_;  // null when libcurl could not make it
+    std::string why_;        // why libcurl could not be loaded
+    const CurlCalls* curl_;  // null when libcurl could not be loaded
+    CURLM* multi_;           // null when libcurl could not make it
 };
 
 }  // namespace engine::net
