@@ -169,6 +169,18 @@ TEST_F(Sounds, EverySoundDecodesAndPeaksAtMostOneDecibelBelowFullScale) {
     }
 }
 
+// The game mixes its sounds in one channel: a sound of two would lose its sides.
+TEST_F(Sounds, EverySoundIsAnMp3StreamOfOneChannel) {
+    for (const std::string& name : soundNames()) {
+        const engine::audio::Mp3Chunk mp3 =
+            engine::audio::decodeMp3Chunk((asset_test::assetDir() / name).string());
+        EXPECT_TRUE(mp3.isMp3) << name;
+        EXPECT_EQ(mp3.channels, 1) << name;
+        if (mp3.chunk)
+            Mix_FreeChunk(mp3.chunk);
+    }
+}
+
 TEST_F(Sounds, JoystickM4aIsAnMp3StreamTheMixerPlays) {
     // SDL_mixer has no AAC decoder; it tells formats apart by their first bytes, so an MP3 stream under the
     // game's file name plays like any other effect.

@@ -23,7 +23,9 @@ struct Track {
 namespace {
 
 constexpr int kSampleRate = 44100;
-constexpr int kOutputChannels = 2;
+// Every sound of the game has one channel: mixed in one, each decoded effect takes half the memory it
+// would in two (the surgery's, some 6 MB), and the device plays it on both speakers alike.
+constexpr int kOutputChannels = 1;
 constexpr int kBufferFrames = 1024;
 
 // Set once the process has begun to exit (std::exit or the end of main). Registered as the backend opens,

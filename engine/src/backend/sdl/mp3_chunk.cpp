@@ -116,6 +116,7 @@ Mp3Chunk decodeMp3Chunk(const std::string& path) {
     if (!result.isMp3)
         return result;
     const Decoded decoded = decodeSamples(path, result.error);
+    result.channels = decoded.channels;
     if (!decoded.samples.empty())
         result.chunk = chunkInMixerFormat(decoded, result.error);
     return result;

@@ -10,6 +10,7 @@ namespace engine::audio {
 struct Mp3Chunk {
     bool isMp3 = false;          // the file starts as an MP3 stream does (an ID3 tag or a frame header)
     Mix_Chunk* chunk = nullptr;  // null for a file that is no MP3, or one that does not decode
+    int channels = 0;            // the stream's own, before the chunk took the mixer's
     std::string error;
 };
 
