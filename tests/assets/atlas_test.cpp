@@ -179,6 +179,20 @@ TEST(AtlasPages, EveryScreenTheScenesLoadHasPagesAndSounds) {
     EXPECT_GT(screens["surgery"].second, 20);
 }
 
+// The tall layout's pictures lie on the pages of its own screen only, so that the screens of the layout the
+// game shows do not hold them.
+TEST(AtlasPages, TheTallLayoutsPicturesLieOnItsOwnScreenOnly) {
+    int tall = 0;
+    for (const Entry& entry : readIndex()) {
+        if (entry.kind != "region" && entry.kind != "solid" && entry.kind != "picture")
+            continue;
+        const bool tallPicture = entry.name.ends_with("_I5.png");
+        EXPECT_EQ(tallPicture, entry.screen == "tall") << entry.screen << ": " << entry.name;
+        tall += tallPicture;
+    }
+    EXPECT_GE(tall, 3);
+}
+
 // Every picture the build makes is bled and marked so, so that loading it does not bleed it again.
 TEST(AtlasPages, EveryPictureFileIsMarkedAsBled) {
     for (const auto& entry : std::filesystem::directory_iterator(asset_test::assetDir())) {

@@ -1,7 +1,8 @@
 // The atlas pages change how the surgery scene's pictures reach the renderer, not what it shows: the real
-// brenvik program plays the choose_patient replay (patient selection, then the surgery of patient 3) with
-// the built assets and again with the same files but no atlas, every picture then a file of its own, and
-// every shot the replay takes is the same picture both times.
+// brenvik program plays the choose_patient replay (patient selection, then the surgery of patient 3) and
+// the zoom_view replay (the treatment and the zoom view over it) with the built assets and again with the
+// same files but no atlas, every picture then a file of its own, and every shot a replay takes is the same
+// picture both times.
 
 #include <gtest/gtest.h>
 
@@ -29,11 +30,12 @@ void linkFilesButTheAtlas(const fs::path& assets, const fs::path& into) {
     }
 }
 
-void playInto(const fs::path& assets, const fs::path& shots, const fs::path& data) {
+void playInto(const std::string& replay, const fs::path& assets, const fs::path& shots,
+              const fs::path& data) {
     const testing_support::ChildOutcome outcome = testing_support::runChild(
         {BRENVIK_LAUNCHER, "--headless", "--lang", "en", "--asset-dir", assets.string(), "--data-dir",
-         data.string(), "--replay", testing_support::shippedReplay("choose_patient.replay").string(),
-         "--shots", shots.string()},
+         data.string(), "--replay", testing_support::shippedReplay(replay).string(), "--shots",
+         shots.string()},
         testing_support::environmentWith({}));
     ASSERT_EQ(outcome.exitCode, 0) << outcome.standardError;
 }
@@ -46,13 +48,15 @@ engine::Image picture(const fs::path& file) {
     return image;
 }
 
-TEST(SurgeryAtlasPictures, EveryShotIsTheSameWithTheAtlasAndWithoutIt) {
+// Plays the replay with the atlas and without it; every shot is the same both times, and there are at
+// least `leastShots`.
+void expectTheSameShots(const std::string& replay, int leastShots) {
     testing_support::ScratchFolder folder;
     const fs::path assets = std::getenv("BRENVIK_ASSET_DIR");
     ASSERT_TRUE(fs::is_regular_file(assets / "atlas" / "index.txt"));
     linkFilesButTheAtlas(assets, folder / "loose");
-    playInto(assets, folder / "paged", folder / "data-paged");
-    playInto(folder / "loose", folder / "unpaged", folder / "data-unpaged");
+    playInto(replay, assets, folder / "paged", folder / "data-paged");
+    playInto(replay, folder / "loose", folder / "unpaged", folder / "data-unpaged");
     int shots = 0;
     for (const auto& entry : fs::directory_iterator(folder / "paged")) {
         const fs::path other = folder / "unpaged" / entry.path().filename();
@@ -61,7 +65,15 @@ TEST(SurgeryAtlasPictures, EveryShotIsTheSameWithTheAtlasAndWithoutIt) {
             << entry.path().filename();
         ++shots;
     }
-    EXPECT_GE(shots, 8);
+    EXPECT_GE(shots, leastShots);
+}
+
+TEST(SurgeryAtlasPictures, EveryShotIsTheSameWithTheAtlasAndWithoutIt) {
+    expectTheSameShots("choose_patient.replay", 8);
+}
+
+TEST(SurgeryAtlasPictures, EveryShotOfTheZoomViewIsTheSameWithTheAtlasAndWithoutIt) {
+    expectTheSameShots("zoom_view.replay", 15);
 }
 
 }  // namespace
