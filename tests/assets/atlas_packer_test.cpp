@@ -99,6 +99,29 @@ TEST(AtlasPacker, LaysNoCoreUnderAnotherCellAndEveryCellWithinItsPage) {
         EXPECT_TRUE(page.width <= 2048 && page.height <= 2048);
 }
 
+// Cells packed over each other's clear parts never take more texels than the same boxes side by side.
+TEST(AtlasPacker, PacksCellsInNoMoreTexelsThanBoxesSideBySide) {
+    std::mt19937 random(17);
+    std::uniform_int_distribution<int> side(8, 400);
+    std::vector<atlas::Cell> cells;
+    std::vector<Box> boxes;
+    for (int i = 0; i < 60; ++i) {
+        const int width = side(random), height = side(random);
+        cells.push_back({width, height, {width / 4, 0, width / 2, height / 3}});
+        boxes.push_back({0, 0, width, height});
+    }
+    const auto texels = [](const atlas::PackedPages& packed) {
+        long long sum = 0;
+        for (const Box& page : packed.pageSizes)
+            sum += static_cast<long long>(page.width) * page.height;
+        return sum;
+    };
+    const atlas::PackedPages sideBySide = atlas::packPages(boxes, 1024, 1024);
+    const atlas::PackedPages overlapping = atlas::packCells(cells, 1024, 1024);
+    EXPECT_LE(overlapping.pageSizes.size(), sideBySide.pageSizes.size());
+    EXPECT_LT(texels(overlapping), texels(sideBySide));
+}
+
 // Two tall cells with their texels in opposite corners, and a third with texels all over it: the first two
 // share their clear parts and the three take less room than side by side.
 TEST(AtlasPacker, LetsTheClearPartsOfCellsShareTexels) {

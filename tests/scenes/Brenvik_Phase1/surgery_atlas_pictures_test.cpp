@@ -1,8 +1,8 @@
 // The atlas pages change how the surgery scene's pictures reach the renderer, not what it shows: the real
-// brenvik program plays the choose_patient replay (patient selection, then the surgery of patient 3) and
-// the zoom_view replay (the treatment and the zoom view over it) with the built assets and again with the
-// same files but no atlas, every picture then a file of its own, and every shot a replay takes is the same
-// picture both times.
+// brenvik program plays the choose_patient replay (patient selection, then the surgery of patient 3), the
+// zoom_view replay (the treatment and the zoom view over it) and the road replay (every screen from the
+// splash to the gift and back to the title) with the built assets and again with the same files but no
+// atlas, every picture then a file of its own, and every shot a replay takes is the same picture both times.
 
 #include <gtest/gtest.h>
 
@@ -74,6 +74,12 @@ TEST(SurgeryAtlasPictures, EveryShotIsTheSameWithTheAtlasAndWithoutIt) {
 
 TEST(SurgeryAtlasPictures, EveryShotOfTheZoomViewIsTheSameWithTheAtlasAndWithoutIt) {
     expectTheSameShots("zoom_view.replay", 15);
+}
+
+// The title screen's characters nod, drawn as triangles whose texel coordinates the rasteriser multiplies
+// by their size: one far down a large page was split finer than alone and showed other pixels.
+TEST(SurgeryAtlasPictures, EveryShotOfTheWholeRoadIsTheSameWithTheAtlasAndWithoutIt) {
+    expectTheSameShots("road.replay", 25);
 }
 
 }  // namespace
