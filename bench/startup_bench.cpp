@@ -4,7 +4,9 @@
 //     its tree on stdout, which the launcher writes as soon as that frame is over), and on to the exit;
 //   - FirstPageReplayProcess: the first page's replay, exec to exit, against the replay's own length;
 //   - SteadyFrameProcess: a frame after that replay (the popup up, the used instruments parked off the
-//     window), from the difference between running on past its end for kShortTail and kLongTail seconds.
+//     window), from the difference between running on past its end for kShortTail and kLongTail seconds;
+//     both runs draw and write the frame at the replay's end, which waits for the pictures the workers
+//     are still decoding, so that the difference holds the later frames alone.
 //   - RandomRunPeakMemory: the most memory a 20-minute random run through the whole game holds at once;
 //   - RoadPeakMemory and RoadPeakMemoryWithShots: the same for the whole road's replay (road.replay: the
 //     splash, the title screen, patient selection, the treatment, the zoom view and the gift, and back), as
@@ -257,32 +259,34 @@ void FirstPageReplayProcess(benchmark::State& state) {
             replaySeconds(build, state) * 1000 / samples.median(build.name, "replay_ms");
 }
 
-// The build's replay with its end line left out and a shot (skipped, as no --shots is given) `tailSeconds`
-// after its end, so that the run goes on a second past that.
+// The build's replay without its shots, with one shot at its end, and with its end `tailSeconds` later.
 std::string replayWithTail(const Build& build, double endSeconds, double tailSeconds) {
     const std::filesystem::path copy = std::filesystem::path(dataFolder()) /
                                        (build.name + "-tail-" + std::to_string(int(tailSeconds)) + ".replay");
     std::ifstream in(build.replay);
     std::ofstream out(copy);
     for (std::string line; std::getline(in, line);) {
-        if (!line.ends_with(" end"))
+        if (!line.ends_with(" end") && line.find(" shot ") == std::string::npos)
             out << line << '\n';
     }
-    out << endSeconds + tailSeconds << " shot tail\n";
+    out << endSeconds << " shot settled\n";
+    out << endSeconds + tailSeconds << " end\n";
     return copy.string();
 }
 
 void SteadyFrameProcess(benchmark::State& state) {
     constexpr double kShortTail = 1, kLongTail = 201;
     const std::vector<Build> all = builds();
+    const std::string shots = (std::filesystem::path(dataFolder()) / "shots").string();
+    std::filesystem::create_directories(shots);
     Samples samples;
     for (auto _ : state) {
         for (const Build& build : all) {
             const double end = replaySeconds(build, state);
             double times[2] = {};
             for (double tail : {kShortTail, kLongTail}) {
-                const std::optional<ProcessTimes> run =
-                    runHeadless(state, build, {"--replay", replayWithTail(build, end, tail)});
+                const std::optional<ProcessTimes> run = runHeadless(
+                    state, build, {"--replay", replayWithTail(build, end, tail), "--shots", shots});
                 if (!run)
                     return;
                 times[tail == kLongTail] = run->exitMs;
