@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/base/random.h"
@@ -350,5 +353,173 @@ TEST_F(ParticleSystemInScene, AParkedSystemSimulatesAlikeAndDrawsNothing) {
     EXPECT_EQ(parked->getParticleCount(), shown->getParticleCount());
     EXPECT_EQ(headless_.director().lastFrame().quadCount(), shown->getParticleCount());
 }
+
+// A system parked far off the window leaves its particles' motion for later; one of the same seed, drawn on
+// a target so large that it is never parked, moves them every frame. Both go through the same steps, parked
+// for a while (longer than the motion is ever left waiting, in some cases), with whatever happens to them
+// there, and come back into view: on the window, they show the same quads to the bit, frame after frame.
+struct ParkedCase {
+    const char* name;
+    ParticleConfig config;
+    int parkedFrames;
+    Vec2 parkedAt;
+    std::function<float(int)> step;              // the seconds of each frame
+    std::function<void(ParticleSystem&)> there;  // done to both a third of a second before they come back
+    bool startsInView = true;                    // else it starts parked
+};
+
+void PrintTo(const ParkedCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
+ParticleConfig spraying() {
+    ParticleConfig config;
+    config.maxParticles = 80;
+    config.life = 0.7f;
+    config.lifeVariance = 0.3f;
+    config.startSize = 20;
+    config.startSizeVariance = 8;
+    config.endSize = 6;
+    config.speed = 300;
+    config.speedVariance = 80;
+    config.angle = 270;
+    config.angleVariance = 40;
+    config.gravity = Vec2(30, -600);
+    config.radialAcceleration = 40;
+    config.radialAccelerationVariance = 20;
+    config.tangentialAcceleration = -25;
+    config.tangentialAccelerationVariance = 10;
+    config.startSpin = 10;
+    config.endSpin = 200;
+    config.sourcePositionVariance = Vec2(16, 4);
+    config.startColor = {0.5f, 0.8f, 1, 0.9f};
+    config.endColor = {0.7f, 0.9f, 1, 0};
+    return config;
+}
+
+// Particles that go where the system goes, parked or not.
+ParticleConfig grouped(ParticleConfig config) {
+    config.positionType = PositionType::Grouped;
+    return config;
+}
+
+// A burst of particles sprayed down that gravity brings back up, which from below the window come into view
+// only a while after they leave.
+ParticleConfig thrownDown() {
+    ParticleConfig config = spraying();
+    config.life = 1.6f;
+    config.lifeVariance = 0.2f;
+    config.gravity = Vec2(0, 900);
+    config.radialAcceleration = config.tangentialAcceleration = 0;
+    config.duration = 0.2f;  // a burst
+    return config;
+}
+
+ParticleConfig circling() {
+    ParticleConfig config = spraying();
+    config.mode = engine::EmitterMode::Radial;
+    config.life = 2;
+    config.startRadius = 40;
+    config.startRadiusVariance = 10;
+    config.endRadius = 120;
+    config.spinPerSecond = 180;
+    config.spinPerSecondVariance = 40;
+    return config;
+}
+
+class ParkedParticles : public testing::TestWithParam<ParkedCase> {};
+
+// The same quads to the bit.
+void expectSameQuads(const std::vector<engine::RenderVertex>& shown,
+                     const std::vector<engine::RenderVertex>& expected, const std::string& where) {
+    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+    ASSERT_EQ(shown.size(), expected.size()) << where;
+    for (std::size_t v = 0; v < shown.size(); ++v) {
+        ASSERT_EQ(bits(shown[v].position.x), bits(expected[v].position.x)) << where << ", vertex " << v;
+        ASSERT_EQ(bits(shown[v].position.y), bits(expected[v].position.y)) << where << ", vertex " << v;
+        ASSERT_EQ(shown[v].color, expected[v].color) << where << ", vertex " << v;
+    }
+}
+
+TEST_P(ParkedParticles, ComeBackAsTheirNeverParkedTwinsToTheBit) {
+    const ParkedCase& param = GetParam();
+    engine::Random::shared().seed(3);
+    RefPtr<ParticleSystem> parked = ParticleSystem::createWithConfig(param.config);
+    engine::Random::shared().seed(3);
+    RefPtr<ParticleSystem> twin = ParticleSystem::createWithConfig(param.config);
+    const Size window(320, 480);
+    const auto quadsOn = [](ParticleSystem& system, Size target) {
+        RenderQueue queue;
+        queue.begin(AffineTransform::identity(), target);
+        system.visit(queue, AffineTransform::identity());
+        return queue.vertices();
+    };
+    int frame = 0;
+    std::size_t quadsSeen = 0;  // of the parked one on the window
+    // Both take the step; the parked one is drawn on the window only, the twin there and on a target so large
+    // that it is never parked.
+    const auto step = [&](Vec2 at, const std::string& where) {
+        for (ParticleSystem* system : {parked.get(), twin.get()}) {
+            system->setPosition(at);
+            system->update(param.step(frame));
+        }
+        ++frame;
+        const std::vector<engine::RenderVertex> shown = quadsOn(*parked, window);
+        expectSameQuads(shown, quadsOn(*twin, window), where);
+        quadsSeen += shown.size() / 4;
+        return drawn(*twin).quadCount();
+    };
+    for (int i = 0; i < 30; ++i)  // in view first, so that some of it is about when it goes
+        step(param.startsInView ? Vec2(160, 300) : param.parkedAt, "before");
+    std::size_t quadsParked = 0;
+    for (int i = 0; i < param.parkedFrames; ++i) {
+        if (i == param.parkedFrames - 20)
+            param.there(*parked), param.there(*twin);
+        quadsParked += step(param.parkedAt, "parked frame " + std::to_string(i));
+        ASSERT_EQ(parked->getParticleCount(), twin->getParticleCount()) << "parked frame " << i;
+        ASSERT_EQ(parked->isFinished(), twin->isFinished()) << "parked frame " << i;
+    }
+    EXPECT_GT(quadsParked, 100u) << "it goes on while parked";
+    for (int i = 0; i < 40; ++i)
+        step({150 + 2.0f * i, 250}, "back in view, frame " + std::to_string(i));
+    EXPECT_GT(quadsSeen, 100u);
+}
+
+const Vec2 kFarAway(4000, 30000);
+const auto kEvenFrames = [](int) { return kFrame; };
+const auto kUnevenFrames = [](int frame) {
+    return (frame % 7 == 3 ? 2.5f : 0.6f + 0.1f * float(frame % 5)) * kFrame;
+};
+const auto kNothingThere = [](ParticleSystem&) {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParkedParticles,
+    testing::Values(
+        ParkedCase{"SprayingBriefly", spraying(), 40, kFarAway, kEvenFrames, kNothingThere},
+        ParkedCase{"SprayingLong", spraying(), 400, kFarAway, kEvenFrames, kNothingThere},
+        ParkedCase{"SprayingLongAlongWithIt", grouped(spraying()), 400, kFarAway, kEvenFrames, kNothingThere},
+        ParkedCase{
+            "SprayingFromJustAboveTheWindow", spraying(), 300, {160, 700}, kUnevenFrames, kNothingThere},
+        ParkedCase{"ThrownDownFromBelowTheWindowAndBack",
+                   thrownDown(),
+                   300,
+                   {160, -40},
+                   kEvenFrames,
+                   kNothingThere,
+                   false},
+        ParkedCase{
+            "CirclingJustBesideTheWindow", grouped(circling()), 300, {-100, 240}, kEvenFrames, kNothingThere},
+        ParkedCase{"SprayingLongAtUnevenFrames", spraying(), 333, kFarAway, kUnevenFrames, kNothingThere},
+        ParkedCase{"CirclingLong", circling(), 300, kFarAway, kUnevenFrames, kNothingThere},
+        ParkedCase{"SprayingFewerThere", grouped(spraying()), 250, kFarAway, kEvenFrames,
+                   [](ParticleSystem& system) {
+                       system.setTotalParticles(30);
+                       system.setDuration(60);
+                   }},
+        ParkedCase{"CirclingThenStoppedThere", grouped(circling()), 200, kFarAway, kEvenFrames,
+                   [](ParticleSystem& system) { system.stopSystem(); }},
+        ParkedCase{"SprayingStartedOverThere", spraying(), 260, kFarAway, kUnevenFrames,
+                   [](ParticleSystem& system) { system.resetSystem(); }}),
+    [](const testing::TestParamInfo<ParkedCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

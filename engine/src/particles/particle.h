@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
 
@@ -17,6 +19,9 @@ struct Particle {
     float spin = 0;  // degrees clockwise
     float spinPerSecond = 0;
     float lifeLeft = 0;
+    // While its emitter leaves motion and looks for later, the first of the emitter's pending steps this
+    // particle has yet to take (it has aged through all of them).
+    std::uint32_t firstPendingStep = 0;
 
     // Gravity mode.
     Vec2 velocity;

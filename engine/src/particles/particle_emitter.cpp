@@ -30,20 +30,56 @@ Vec2 unit(Vec2 v) {
     return length > 0 ? v / length : Vec2();
 }
 
-// Ages every particle by `seconds`, moves it as `move` does and changes its looks, and keeps those with life
-// left in their order: one pass over the particles, every frame of every system.
-template <class Move>
-void advanceAll(std::vector<Particle>& particles, float seconds, Move move) {
+// How a particle of each mode moves in a step of `seconds`.
+struct GravityMotion {
+    Vec2 gravity;
+    void operator()(Particle& p, float seconds) const {
+        const Vec2 radial = unit(p.position);
+        const Vec2 tangential(-radial.y, radial.x);
+        const Vec2 acceleration =
+            radial * p.radialAcceleration + tangential * p.tangentialAcceleration + gravity;
+        p.velocity += acceleration * seconds;
+        p.position += p.velocity * seconds;
+    }
+};
+
+struct RadialMotion {
+    void operator()(Particle& p, float seconds) const {
+        p.angle += p.anglePerSecond * seconds;
+        p.radius += p.radiusPerSecond * seconds;
+        // The designer's convention: angle 0 starts on the left of the centre.
+        p.position = Vec2(-std::cos(p.angle), -std::sin(p.angle)) * p.radius;
+    }
+};
+
+// Colour, size and spin over a step; they and the motion touch different members, so either may go first.
+void changeLooks(Particle& p, float seconds) {
+    // Start and end colours lie within [0, 1]; drawing clamps the last step's overshoot.
+    p.color = {p.color.r + p.colorPerSecond.r * seconds, p.color.g + p.colorPerSecond.g * seconds,
+               p.color.b + p.colorPerSecond.b * seconds, p.color.a + p.colorPerSecond.a * seconds};
+    p.size = std::max(0.0f, p.size + p.sizePerSecond * seconds);
+    p.spin += p.spinPerSecond * seconds;
+}
+
+// Calls `step` with the motion of the configuration's mode.
+template <class Step>
+void withMotion(const ParticleConfig& config, Step step) {
+    if (config.mode == EmitterMode::Gravity)
+        step(GravityMotion{config.gravity});
+    else
+        step(RadialMotion{});
+}
+
+// Ages every particle by `seconds`, moves it and changes its looks, and keeps those with life left in their
+// order: one pass over the particles, every frame of every shown system.
+template <class Motion>
+void advanceAll(std::vector<Particle>& particles, float seconds, const Motion& motion) {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < particles.size(); ++i) {
         Particle& p = particles[i];
         p.lifeLeft -= seconds;
-        move(p);
-        // Start and end colours lie within [0, 1]; drawing clamps the last step's overshoot.
-        p.color = {p.color.r + p.colorPerSecond.r * seconds, p.color.g + p.colorPerSecond.g * seconds,
-                   p.color.b + p.colorPerSecond.b * seconds, p.color.a + p.colorPerSecond.a * seconds};
-        p.size = std::max(0.0f, p.size + p.sizePerSecond * seconds);
-        p.spin += p.spinPerSecond * seconds;
+        motion(p, seconds);
+        changeLooks(p, seconds);
         if (p.lifeLeft <= 0)
             continue;
         if (kept != i)
@@ -51,6 +87,16 @@ void advanceAll(std::vector<Particle>& particles, float seconds, Move move) {
         ++kept;
     }
     particles.resize(kept);
+}
+
+// The reach of no particle: every box empty, each low end above its high end.
+Reach nowhere() {
+    constexpr float kFar = std::numeric_limits<float>::infinity();
+    return {{kFar, kFar}, {-kFar, -kFar}, {kFar, kFar}, {-kFar, -kFar}, 0};
+}
+
+float largestOf(Vec2 low, Vec2 high) {
+    return std::max({std::fabs(low.x), std::fabs(low.y), std::fabs(high.x), std::fabs(high.y)});
 }
 
 }  // namespace
@@ -64,10 +110,12 @@ ParticleEmitter::ParticleEmitter(const ParticleConfig& config, std::uint64_t see
 }
 
 void ParticleEmitter::setCapacity(std::size_t capacity) {
+    catchUp();
     capacity_ = std::min<std::size_t>(capacity, ParticleConfig::kMostParticles);
     if (particles_.size() > capacity_)
         particles_.resize(capacity_);
     particles_.reserve(capacity_);
+    live_ = particles_.size();
 }
 
 void ParticleEmitter::stop() {
@@ -80,42 +128,175 @@ void ParticleEmitter::reset() {
     elapsed_ = 0;
     emitDebt_ = 0;
     particles_.clear();
+    live_ = 0;
+    pendingSteps_.clear();
+    lives_.clear();
 }
 
-void ParticleEmitter::update(float seconds, Vec2 origin) {
+void ParticleEmitter::update(float seconds, Vec2 origin, bool mayDefer) {
     if (!(seconds > 0) || !std::isfinite(seconds))
         return;
+    if (!mayDefer || pendingSteps_.size() >= kMostPendingSteps)
+        catchUp();
+    if (mayDefer && pendingSteps_.empty())
+        startDeferring();
+    // The dead wait in place while the emitter defers; they go before the room runs out, so that emission
+    // never allocates.
+    if (mayDefer && particles_.size() + (capacity_ - std::min(live_, capacity_)) > particles_.capacity())
+        dropTheDead();
+    const std::size_t firstNew = particles_.size();
     if (active_ && emissionRate_ > 0) {
         const float interval = 1 / emissionRate_;
         emitDebt_ += seconds;
-        while (particles_.size() < capacity_ && emitDebt_ >= interval) {
-            emit(origin);
+        while (live_ < capacity_ && emitDebt_ >= interval) {
+            emit(origin, mayDefer);
             emitDebt_ -= interval;
         }
-        if (particles_.size() >= capacity_)
+        if (live_ >= capacity_)
             emitDebt_ = std::min(emitDebt_, interval);
         elapsed_ += seconds;
         if (config_.duration >= 0 && elapsed_ > config_.duration)
             stop();
     }
-    if (config_.mode == EmitterMode::Gravity) {
-        const Vec2 gravity = config_.gravity;
-        advanceAll(particles_, seconds, [gravity, seconds](Particle& p) {
-            const Vec2 radial = unit(p.position);
-            const Vec2 tangential(-radial.y, radial.x);
-            const Vec2 acceleration =
-                radial * p.radialAcceleration + tangential * p.tangentialAcceleration + gravity;
-            p.velocity += acceleration * seconds;
-            p.position += p.velocity * seconds;
-        });
+    if (mayDefer) {
+        pendingSteps_.push_back(seconds);
+        bound_.seconds += seconds;
+        ageOnly(seconds, firstNew);
     } else {
-        advanceAll(particles_, seconds, [seconds](Particle& p) {
-            p.angle += p.anglePerSecond * seconds;
-            p.radius += p.radiusPerSecond * seconds;
-            // The designer's convention: angle 0 starts on the left of the centre.
-            p.position = Vec2(-std::cos(p.angle), -std::sin(p.angle)) * p.radius;
-        });
+        withMotion(config_, [&](const auto& motion) { advanceAll(particles_, seconds, motion); });
+        live_ = particles_.size();
     }
+}
+
+// The deferred step: the particles age, in a row of their lives kept apart, and those whose life runs out
+// stay in place, dead, until the room is needed or the steps are taken. Those from `firstNew` on came in this
+// step, alive whatever their life.
+void ParticleEmitter::ageOnly(float seconds, std::size_t firstNew) {
+    // Without branches, which the dead and the living, mixed, would keep mispredicting.
+    std::size_t died = 0;
+    for (std::size_t i = 0; i < firstNew; ++i) {
+        const float life = lives_[i];
+        const bool alive = !(life <= 0);
+        const float aged = life - seconds;
+        lives_[i] = alive ? aged : life;
+        died += alive && aged <= 0;
+    }
+    for (std::size_t i = firstNew; i < lives_.size(); ++i) {
+        lives_[i] -= seconds;
+        died += lives_[i] <= 0;
+    }
+    live_ -= died;
+}
+
+// Takes out the particles whose life ran out while the emitter deferred, keeping the others' order, and hands
+// the others their lives back.
+void ParticleEmitter::dropTheDead() {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < particles_.size(); ++i) {
+        if (lives_[i] <= 0)
+            continue;
+        if (kept != i)
+            particles_[kept] = particles_[i];
+        particles_[kept].lifeLeft = lives_[i];
+        lives_[kept] = lives_[i];
+        ++kept;
+    }
+    particles_.resize(kept);
+    lives_.resize(kept);
+}
+
+bool ParticleEmitter::catchUp() {
+    if (pendingSteps_.empty())
+        return false;
+    dropTheDead();
+    // Step by step across the particles, whose steps are independent of each other's, so that one's long
+    // chain of dependent arithmetic does not hold up the next. A particle emitted later starts at a later
+    // step and lies further on: those that take a step are the ones before `end`.
+    withMotion(config_, [&](const auto& motion) {
+        std::size_t end = 0;
+        for (std::size_t step = 0; step < pendingSteps_.size(); ++step) {
+            while (end < particles_.size() && particles_[end].firstPendingStep <= step)
+                ++end;
+            const float seconds = pendingSteps_[step];
+            for (std::size_t i = 0; i < end; ++i) {
+                motion(particles_[i], seconds);
+                changeLooks(particles_[i], seconds);
+            }
+        }
+    });
+    for (Particle& p : particles_)
+        p.firstPendingStep = 0;
+    pendingSteps_.clear();
+    lives_.clear();
+    return true;
+}
+
+void ParticleEmitter::startDeferring() {
+    pendingSteps_.reserve(kMostPendingSteps);
+    // Room for the dead to wait in between compactions.
+    particles_.reserve(2 * capacity_);
+    lives_.reserve(particles_.capacity());
+    lives_.clear();
+    for (const Particle& p : particles_)
+        lives_.push_back(p.lifeLeft);
+    bound_ = Bound{};
+    bound_.start = nowhere();
+    for (const Particle& p : particles_)
+        widenBound(p);
+}
+
+// Takes in what a particle, as it is now, can do over the pending steps.
+void ParticleEmitter::widenBound(const Particle& p) {
+    Reach& start = bound_.start;
+    start.lowestOffset = {std::min(start.lowestOffset.x, p.position.x),
+                          std::min(start.lowestOffset.y, p.position.y)};
+    start.highestOffset = {std::max(start.highestOffset.x, p.position.x),
+                           std::max(start.highestOffset.y, p.position.y)};
+    start.lowestOrigin = {std::min(start.lowestOrigin.x, p.origin.x),
+                          std::min(start.lowestOrigin.y, p.origin.y)};
+    start.highestOrigin = {std::max(start.highestOrigin.x, p.origin.x),
+                           std::max(start.highestOrigin.y, p.origin.y)};
+    start.largestSize = std::max(start.largestSize, p.size);
+    if (config_.mode == EmitterMode::Gravity) {
+        bound_.fastest =
+            std::max(bound_.fastest, std::sqrt(p.velocity.x * p.velocity.x + p.velocity.y * p.velocity.y));
+        bound_.hardestPush = std::max(bound_.hardestPush,
+                                      std::fabs(p.radialAcceleration) + std::fabs(p.tangentialAcceleration));
+    } else {
+        bound_.fastest = std::max(bound_.fastest, std::fabs(p.radius));
+        bound_.fastestWidening = std::max(bound_.fastestWidening, std::fabs(p.radiusPerSecond));
+    }
+    bound_.fastestGrowth = std::max(bound_.fastestGrowth, p.sizePerSecond);
+}
+
+Reach ParticleEmitter::reachWithin() const {
+    if (pendingSteps_.empty())
+        return reachOfParticles();
+    // How far any particle can have gone: from its speed, pushed at most by its accelerations and gravity
+    // over the whole time, or around the centre at the largest radius it can have reached. A margin covers
+    // the rounding of the steps, which the real arithmetic of the bound leaves out.
+    const double t = bound_.seconds;
+    Reach reach = bound_.start;
+    double away = 0;
+    if (config_.mode == EmitterMode::Gravity) {
+        const double push =
+            bound_.hardestPush + std::hypot(double(config_.gravity.x), double(config_.gravity.y));
+        away = (bound_.fastest + push * t) * t;
+    } else {
+        const double radius = bound_.fastest + bound_.fastestWidening * t;
+        reach.lowestOffset = {std::min(reach.lowestOffset.x, float(-radius)),
+                              std::min(reach.lowestOffset.y, float(-radius))};
+        reach.highestOffset = {std::max(reach.highestOffset.x, float(radius)),
+                               std::max(reach.highestOffset.y, float(radius))};
+    }
+    const double margin =
+        away * 0.01 + (largestOf(reach.lowestOffset, reach.highestOffset) + away) * 1e-3 + 1e-3;
+    const float grow = static_cast<float>(away + margin);
+    reach.lowestOffset = reach.lowestOffset - Vec2(grow, grow);
+    reach.highestOffset = reach.highestOffset + Vec2(grow, grow);
+    const double size = bound_.start.largestSize + std::max(0.0f, bound_.fastestGrowth) * t;
+    reach.largestSize = static_cast<float>(size * 1.001 + 1e-3);
+    return reach;
 }
 
 Color4F ParticleEmitter::vary(Color4F value, Color4F variance) {
@@ -126,7 +307,7 @@ Color4F ParticleEmitter::vary(Color4F value, Color4F variance) {
     return clamped({r, g, b, a});
 }
 
-void ParticleEmitter::emit(Vec2 origin) {
+void ParticleEmitter::emit(Vec2 origin, bool deferring) {
     const ParticleConfig& c = config_;
     Particle p;
     p.lifeLeft = std::max(0.0f, vary(c.life, c.lifeVariance));
@@ -161,12 +342,17 @@ void ParticleEmitter::emit(Vec2 origin) {
         p.angle = radians(vary(c.angle, c.angleVariance));
         p.anglePerSecond = radians(vary(c.spinPerSecond, c.spinPerSecondVariance));
     }
+    p.firstPendingStep = static_cast<std::uint32_t>(pendingSteps_.size());
     particles_.push_back(p);
+    ++live_;
+    if (deferring) {
+        lives_.push_back(p.lifeLeft);
+        widenBound(p);
+    }
 }
 
-Reach ParticleEmitter::reach() const {
-    constexpr float kFar = std::numeric_limits<float>::infinity();
-    Reach reach{{kFar, kFar}, {-kFar, -kFar}, {kFar, kFar}, {-kFar, -kFar}, 0};
+Reach ParticleEmitter::reachOfParticles() const {
+    Reach reach = nowhere();
     for (const Particle& particle : particles_) {
         reach.lowestOffset = {std::min(reach.lowestOffset.x, particle.position.x),
                               std::min(reach.lowestOffset.y, particle.position.y)};

@@ -83,7 +83,7 @@ bool ParticleSystem::isFinished() const {
     return emitter_->isFinished();
 }
 unsigned ParticleSystem::getParticleCount() const {
-    return static_cast<unsigned>(emitter_->particles().size());
+    return static_cast<unsigned>(emitter_->count());
 }
 unsigned ParticleSystem::getTotalParticles() const {
     return static_cast<unsigned>(emitter_->capacity());
@@ -122,7 +122,8 @@ void ParticleSystem::onExit() {
 }
 
 void ParticleSystem::update(float elapsedSeconds) {
-    emitter_->update(elapsedSeconds, emissionOrigin());
+    // A system that showed nothing lets its particles' motion wait until they may show again.
+    emitter_->update(elapsedSeconds, emissionOrigin(), showedNothingLastTime_);
     if (autoRemoveOnFinish_ && emitter_->isFinished() && getParent())
         removeFromParentAndCleanup(true);
 }
@@ -139,8 +140,7 @@ Vec2 ParticleSystem::emissionOrigin() const {
 }
 
 bool ParticleSystem::coversNothingOf(const RenderQueue& queue, const AffineTransform& originToTarget,
-                                     const AffineTransform& nodeToTarget) const {
-    const particles::Reach reach = emitter_->reach();
+                                     const AffineTransform& nodeToTarget, const particles::Reach& reach) {
     // A square of side s turned any way stays within s / sqrt(2) of its centre on either axis.
     const float grow = reach.largestSize * 0.7072f;
     const Box origins = boxUnder(originToTarget, reach.lowestOrigin, reach.highestOrigin, true);
@@ -166,16 +166,20 @@ AffineTransform ParticleSystem::originToTarget(const RenderQueue& queue,
 
 void ParticleSystem::draw(RenderQueue& queue, const AffineTransform& nodeToTarget) {
     // A system scaled to nothing shows nothing.
-    if (!nodeToTarget.invertible() || emitter_->particles().empty())
+    if (!nodeToTarget.invertible() || emitter_->count() == 0)
         return;
     if (texture_->isBlank())
         return;
     const AffineTransform toTarget = originToTarget(queue, nodeToTarget);
     // Parked off the window (the game keeps unused effects far away), it builds no quads at all. A system
-    // whose quads all fell outside the target the last time looks first where its particles lie now; one
-    // that showed goes straight to its quads.
-    if (showedNothingLastTime_ && coversNothingOf(queue, toTarget, nodeToTarget))
-        return;
+    // whose quads all fell outside the target the last time looks first where its particles lie now, or
+    // where they can at most lie while their motion waits; one that showed goes straight to its quads.
+    if (showedNothingLastTime_) {
+        if (coversNothingOf(queue, toTarget, nodeToTarget, emitter_->reachWithin()))
+            return;
+        if (emitter_->catchUp() && coversNothingOf(queue, toTarget, nodeToTarget, emitter_->reach()))
+            return;
+    }
     const std::size_t quadsBefore = queue.quadCount();
     Texture2D* drawn = texture_->drawnTexture();
     const TexCoordRect tc = texture_->drawnCoords(TexCoordRect{});

@@ -12,7 +12,8 @@ namespace engine {
 
 namespace particles {
 class ParticleEmitter;
-}
+struct Reach;
+}  // namespace particles
 
 // A node that emits and draws particles as its configuration says. It updates every frame while it is in
 // the running scene and draws all its particles in one batch. Its own scale, rotation and position apply
@@ -73,9 +74,9 @@ class ParticleSystem : public Node {
     Vec2 emissionOrigin() const;
     // Maps a particle's origin to target pixels.
     AffineTransform originToTarget(const RenderQueue& queue, const AffineTransform& nodeToTarget) const;
-    // Whether every particle lies wholly outside the queue's target.
-    bool coversNothingOf(const RenderQueue& queue, const AffineTransform& originToTarget,
-                         const AffineTransform& nodeToTarget) const;
+    // Whether every particle of `reach` lies wholly outside the queue's target.
+    static bool coversNothingOf(const RenderQueue& queue, const AffineTransform& originToTarget,
+                                const AffineTransform& nodeToTarget, const particles::Reach& reach);
 
     std::unique_ptr<particles::ParticleEmitter> emitter_;
     std::string plistFile_;
