@@ -55,13 +55,26 @@ namespace {
 
 using engine::Vec2;
 
+// A node that hands the pool an object every frame, as code that makes and drops objects does.
+class Autoreleasing : public engine::Node {
+  public:
+    void update(float) override {
+        kept_->retain();
+        kept_->autorelease();
+    }
+
+  private:
+    engine::RefPtr<engine::Node> kept_ = engine::Node::create();
+};
+
 engine::Texture2D* picture() {
     return engine::Texture2D::createWithImage(engine::Image(16, 16, engine::Color4B(200, 100, 50, 255)));
 }
 
 // A busy scene that stands still as a whole: a tinted layer that cascades, sprites on and off the target,
 // hidden ones, a sprite with a child, a pulsing sprite that never stops, one moving back and forth, a
-// ticking node, and particle systems, one shown and one parked far off the window, both full.
+// node that autoreleases an object every frame, and particle systems, one shown and one parked far off the
+// window, both full.
 engine::Scene* busyScene() {
     engine::Scene* scene = engine::Scene::create();
     engine::Layer* layer = engine::Layer::create();
@@ -90,7 +103,7 @@ engine::Scene* busyScene() {
     moving->runAction(engine::RepeatForever::create(engine::Sequence::createWithTwoActions(
         engine::MoveBy::create(0.3f, Vec2(40, 0)), engine::MoveBy::create(0.3f, Vec2(-40, 0)))));
     scene->addChild(moving);
-    engine::Node* ticking = engine::Node::create();
+    engine::Node* ticking = engine::createAutoreleased<Autoreleasing>();
     ticking->scheduleUpdate();
     scene->addChild(ticking);
     engine::ParticleConfig config;

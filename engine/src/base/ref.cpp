@@ -33,10 +33,16 @@ void AutoreleasePool::add(Ref* object) {
 }
 
 void AutoreleasePool::drain() {
+    // Releasing may autorelease more, for the next drain: the objects drained go from a list of their own,
+    // whose room the pool takes back when nothing came meanwhile, so that a frame's pool allocates nothing.
     std::vector<Ref*> draining;
     draining.swap(objects_);
     for (Ref* object : draining)
         object->release();
+    if (objects_.empty()) {
+        draining.clear();
+        objects_.swap(draining);
+    }
 }
 
 bool AutoreleasePool::contains(const Ref* object) const {
