@@ -172,18 +172,21 @@ void ParticleEmitter::update(float seconds, Vec2 origin, bool mayDefer) {
 // stay in place, dead, until the room is needed or the steps are taken. Those from `firstNew` on came in this
 // step, alive whatever their life.
 void ParticleEmitter::ageOnly(float seconds, std::size_t firstNew) {
-    // Without branches, which the dead and the living, mixed, would keep mispredicting.
-    std::size_t died = 0;
+    // Without branches, which the dead and the living, mixed, would keep mispredicting, so that the
+    // compiler may age several at once.
+    float* const lives = lives_.data();
+    const std::size_t count = lives_.size();
+    std::uint32_t died = 0;
     for (std::size_t i = 0; i < firstNew; ++i) {
-        const float life = lives_[i];
+        const float life = lives[i];
         const bool alive = !(life <= 0);
         const float aged = life - seconds;
-        lives_[i] = alive ? aged : life;
-        died += alive && aged <= 0;
+        lives[i] = alive ? aged : life;
+        died += static_cast<std::uint32_t>(alive & (aged <= 0));
     }
-    for (std::size_t i = firstNew; i < lives_.size(); ++i) {
-        lives_[i] -= seconds;
-        died += lives_[i] <= 0;
+    for (std::size_t i = firstNew; i < count; ++i) {
+        lives[i] -= seconds;
+        died += static_cast<std::uint32_t>(lives[i] <= 0);
     }
     live_ -= died;
 }

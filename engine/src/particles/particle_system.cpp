@@ -122,8 +122,10 @@ void ParticleSystem::onExit() {
 }
 
 void ParticleSystem::update(float elapsedSeconds) {
-    // A system that showed nothing lets its particles' motion wait until they may show again.
-    emitter_->update(elapsedSeconds, emissionOrigin(), showedNothingLastTime_);
+    // Only an active system emits, from where it is now; one that showed nothing lets its particles'
+    // motion wait until they may show again.
+    const Vec2 origin = emitter_->isActive() ? emissionOrigin() : Vec2();
+    emitter_->update(elapsedSeconds, origin, showedNothingLastTime_);
     if (autoRemoveOnFinish_ && emitter_->isFinished() && getParent())
         removeFromParentAndCleanup(true);
 }

@@ -141,10 +141,11 @@ inline void RenderQueue::addCorners(Texture2D* texture, BlendMode blend, Vec2 to
         return;
     startQuad(texture, blend);
     const TexCoordRect tc = texCoords;  // a copy, kept in registers while the vertices are written
-    vertices_.push_back({topLeft, color, {tc.left, tc.top}});
-    vertices_.push_back({bottomLeft, color, {tc.left, tc.bottom}});
-    vertices_.push_back({topRight, color, {tc.right, tc.top}});
-    vertices_.push_back({bottomRight, color, {tc.right, tc.bottom}});
+    // The four at once: one look at the room left rather than one a vertex.
+    vertices_.insert(vertices_.end(), {RenderVertex{topLeft, color, {tc.left, tc.top}},
+                                       RenderVertex{bottomLeft, color, {tc.left, tc.bottom}},
+                                       RenderVertex{topRight, color, {tc.right, tc.top}},
+                                       RenderVertex{bottomRight, color, {tc.right, tc.bottom}}});
 }
 
 inline void RenderQueue::addQuad(Texture2D* texture, BlendMode blend, const AffineTransform& t,
