@@ -134,18 +134,19 @@ inline void RenderQueue::startQuad(Texture2D* texture, BlendMode blend) {
     ++batches_.back().quadCount;
 }
 
-inline void RenderQueue::addCorners(Texture2D* texture, BlendMode blend, Vec2 topLeft, Vec2 bottomLeft,
-                                    Vec2 topRight, Vec2 bottomRight, const TexCoordRect& texCoords,
-                                    Color4B color) {
+// Always inlined, even into the visit's loop over a parent's sprites: called apart, it took its corners
+// through the stack, which cost more than writing them.
+[[gnu::always_inline]] inline void RenderQueue::addCorners(Texture2D* texture, BlendMode blend, Vec2 topLeft,
+                                                           Vec2 bottomLeft, Vec2 topRight, Vec2 bottomRight,
+                                                           const TexCoordRect& texCoords, Color4B color) {
     if (outsideTarget(topLeft, bottomLeft, topRight, bottomRight))
         return;
     startQuad(texture, blend);
     const TexCoordRect tc = texCoords;  // a copy, kept in registers while the vertices are written
-    // The four at once: one look at the room left rather than one a vertex.
-    vertices_.insert(vertices_.end(), {RenderVertex{topLeft, color, {tc.left, tc.top}},
-                                       RenderVertex{bottomLeft, color, {tc.left, tc.bottom}},
-                                       RenderVertex{topRight, color, {tc.right, tc.top}},
-                                       RenderVertex{bottomRight, color, {tc.right, tc.bottom}}});
+    vertices_.push_back({topLeft, color, {tc.left, tc.top}});
+    vertices_.push_back({bottomLeft, color, {tc.left, tc.bottom}});
+    vertices_.push_back({topRight, color, {tc.right, tc.top}});
+    vertices_.push_back({bottomRight, color, {tc.right, tc.bottom}});
 }
 
 inline void RenderQueue::addQuad(Texture2D* texture, BlendMode blend, const AffineTransform& t,
