@@ -95,6 +95,19 @@ Reach nowhere() {
     return {{kFar, kFar}, {-kFar, -kFar}, {kFar, kFar}, {-kFar, -kFar}, 0};
 }
 
+// Widens `reach` to hold the particle as it is.
+void takeIn(Reach& reach, const Particle& p) {
+    reach.lowestOffset = {std::min(reach.lowestOffset.x, p.position.x),
+                          std::min(reach.lowestOffset.y, p.position.y)};
+    reach.highestOffset = {std::max(reach.highestOffset.x, p.position.x),
+                           std::max(reach.highestOffset.y, p.position.y)};
+    reach.lowestOrigin = {std::min(reach.lowestOrigin.x, p.origin.x),
+                          std::min(reach.lowestOrigin.y, p.origin.y)};
+    reach.highestOrigin = {std::max(reach.highestOrigin.x, p.origin.x),
+                           std::max(reach.highestOrigin.y, p.origin.y)};
+    reach.largestSize = std::max(reach.largestSize, p.size);
+}
+
 float largestOf(Vec2 low, Vec2 high) {
     return std::max({std::fabs(low.x), std::fabs(low.y), std::fabs(high.x), std::fabs(high.y)});
 }
@@ -250,16 +263,7 @@ void ParticleEmitter::startDeferring() {
 
 // Takes in what a particle, as it is now, can do over the pending steps.
 void ParticleEmitter::widenBound(const Particle& p) {
-    Reach& start = bound_.start;
-    start.lowestOffset = {std::min(start.lowestOffset.x, p.position.x),
-                          std::min(start.lowestOffset.y, p.position.y)};
-    start.highestOffset = {std::max(start.highestOffset.x, p.position.x),
-                           std::max(start.highestOffset.y, p.position.y)};
-    start.lowestOrigin = {std::min(start.lowestOrigin.x, p.origin.x),
-                          std::min(start.lowestOrigin.y, p.origin.y)};
-    start.highestOrigin = {std::max(start.highestOrigin.x, p.origin.x),
-                           std::max(start.highestOrigin.y, p.origin.y)};
-    start.largestSize = std::max(start.largestSize, p.size);
+    takeIn(bound_.start, p);
     if (config_.mode == EmitterMode::Gravity) {
         bound_.fastest =
             std::max(bound_.fastest, std::sqrt(p.velocity.x * p.velocity.x + p.velocity.y * p.velocity.y));
@@ -356,17 +360,8 @@ void ParticleEmitter::emit(Vec2 origin, bool deferring) {
 
 Reach ParticleEmitter::reachOfParticles() const {
     Reach reach = nowhere();
-    for (const Particle& particle : particles_) {
-        reach.lowestOffset = {std::min(reach.lowestOffset.x, particle.position.x),
-                              std::min(reach.lowestOffset.y, particle.position.y)};
-        reach.highestOffset = {std::max(reach.highestOffset.x, particle.position.x),
-                               std::max(reach.highestOffset.y, particle.position.y)};
-        reach.lowestOrigin = {std::min(reach.lowestOrigin.x, particle.origin.x),
-                              std::min(reach.lowestOrigin.y, particle.origin.y)};
-        reach.highestOrigin = {std::max(reach.highestOrigin.x, particle.origin.x),
-                               std::max(reach.highestOrigin.y, particle.origin.y)};
-        reach.largestSize = std::max(reach.largestSize, particle.size);
-    }
+    for (const Particle& particle : particles_)
+        takeIn(reach, particle);
     return reach;
 }
 
