@@ -33,10 +33,6 @@ constexpr Uint32 kWindowKind = 0;
 void askForTheRenderersContext() {}
 #endif
 
-}  // namespace
-
-namespace {
-
 static_assert(sizeof(RenderVertex) == sizeof(SDL_Vertex), "vertices go to SDL as they are");
 static_assert(offsetof(RenderVertex, position) == offsetof(SDL_Vertex, position));
 static_assert(offsetof(RenderVertex, color) == offsetof(SDL_Vertex, color));
