@@ -185,12 +185,10 @@ void ParticleSystem::draw(RenderQueue& queue, const AffineTransform& nodeToTarge
     const std::size_t quadsBefore = queue.quadCount();
     Texture2D* drawn = texture_->drawnTexture();
     const TexCoordRect tc = texture_->drawnCoords(TexCoordRect{});
-    const Color4B displayed = quadColor();
-    const Color3B tint{displayed.r, displayed.g, displayed.b};
-    const std::uint8_t opacity = displayed.a;
+    const Color4B tint = quadColor();
     for (const particles::Particle& p : emitter_->particles()) {
         const Color4B color(channel(p.color.r, tint.r), channel(p.color.g, tint.g),
-                            channel(p.color.b, tint.b), channel(p.color.a, opacity));
+                            channel(p.color.b, tint.b), channel(p.color.a, tint.a));
         // Half the game's effects never spin: they are spared the sine and cosine.
         const float angle = p.spin * std::numbers::pi_v<float> / 180;
         const float half = p.size / 2;
