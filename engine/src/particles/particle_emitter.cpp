@@ -253,12 +253,12 @@ void ParticleEmitter::startDeferring() {
     particles_.reserve(2 * capacity_);
     lives_.reserve(particles_.capacity());
     lives_.clear();
-    for (const Particle& p : particles_)
-        lives_.push_back(p.lifeLeft);
     bound_ = Bound{};
     bound_.start = nowhere();
-    for (const Particle& p : particles_)
+    for (const Particle& p : particles_) {
+        lives_.push_back(p.lifeLeft);
         widenBound(p);
+    }
 }
 
 // Takes in what a particle, as it is now, can do over the pending steps.
