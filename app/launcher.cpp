@@ -192,6 +192,8 @@ struct Session::State {
     // 0 when the application runs; else the exit code: 2 when the replay or the assets cannot be used, 1
     // otherwise.
     int start(const Preparation& prepare);
+    // Whether another frame is due: the run goes on, the director has not ended and the limit is not reached.
+    bool goesOn() const;
 };
 
 int Session::State::start(const Preparation& prepare) {
@@ -238,6 +240,10 @@ int Session::State::start(const Preparation& prepare) {
     return 0;
 }
 
+bool Session::State::goesOn() const {
+    return running && !engine::Director::shared().hasEnded() && (limit == 0 || frame < limit);
+}
+
 Session::Session(const Options& options, const Preparation& prepare) : state_(std::make_unique<State>()) {
     state_->options = options;
     state_->startCode = state_->start(prepare);
@@ -259,7 +265,7 @@ bool Session::paced() const {
 bool Session::frame() {
     State& s = *state_;
     engine::Director& director = engine::Director::shared();
-    if (!s.running || director.hasEnded() || (s.limit != 0 && s.frame >= s.limit))
+    if (!s.goesOn())
         return false;
     if (s.frame++ > 0) {
         if (s.stats)
@@ -273,7 +279,7 @@ bool Session::frame() {
     s.shotsWritten &= writeShots(after.shots, s.options.shotsDir);
     if (after.end || s.clock->frameTime() >= s.endTime - kTimeTolerance)
         s.running = false;
-    return s.running && !director.hasEnded() && (s.limit == 0 || s.frame < s.limit);
+    return s.goesOn();
 }
 
 int Session::finish() {
