@@ -274,13 +274,8 @@ TEST_F(TouchDispatch, OnceAHandlerHasAskedForAnotherSceneTheLeavingOneHearsNoMor
     for (const auto& [type, id] : {std::pair{engine::ViewEvent::Type::TouchBegan, 2},
                                    std::pair{engine::ViewEvent::Type::TouchEnded, 0},
                                    std::pair{engine::ViewEvent::Type::TouchMoved, 1},
-                                   std::pair{engine::ViewEvent::Type::TouchBegan, 3}}) {
-        engine::ViewEvent event;
-        event.type = type;
-        event.touchId = id;
-        event.location = headless_.director().convertToUI(kPoint);
-        headless_.director().injectViewEvent(event);
-    }
+                                   std::pair{engine::ViewEvent::Type::TouchBegan, 3}})
+        finger_.inject(type, kPoint, id);
     headless_.step();
     EXPECT_EQ(journal_, (Journal{"T began 2", "S began 2"}));
     EXPECT_EQ(headless_.director().getRunningScene(), next.get());

@@ -27,12 +27,16 @@ void TouchDriver::send(Type type) {
     headless_.step();
 }
 
-void TouchDriver::touch(Type type, engine::Vec2 scenePoint, int id) {
+void TouchDriver::inject(Type type, engine::Vec2 scenePoint, int id) {
     engine::ViewEvent event;
     event.type = type;
     event.touchId = id;
     event.location = headless_.director().convertToUI(scenePoint);
     headless_.director().injectViewEvent(event);
+}
+
+void TouchDriver::touch(Type type, engine::Vec2 scenePoint, int id) {
+    inject(type, scenePoint, id);
     headless_.step();
 }
 

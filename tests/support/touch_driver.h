@@ -22,6 +22,8 @@ class TouchDriver {
     }
     void backKey() { send(engine::ViewEvent::Type::KeyBack); }
     void send(engine::ViewEvent::Type type);
+    // Injects a touch without stepping: several of them then reach the same frame.
+    void inject(engine::ViewEvent::Type type, engine::Vec2 scenePoint, int id = 0);
 
   private:
     void touch(engine::ViewEvent::Type type, engine::Vec2 scenePoint, int id);
