@@ -25,6 +25,13 @@ struct NamedNode : Node {
     void draw(engine::RenderQueue&, const AffineTransform&) override { drawn->push_back(name); }
 };
 
+NamedNode* namedNode(const char* name, std::vector<std::string>& drawn) {
+    auto* node = engine::createAutoreleased<NamedNode>();
+    node->name = name;
+    node->drawn = &drawn;
+    return node;
+}
+
 // An action that never ends and changes nothing: enough to count and pause actions.
 struct Endless : engine::Action {
     Action* clone() const override { return engine::createAutoreleased<Endless>(); }
@@ -37,13 +44,9 @@ struct Endless : engine::Action {
 
 TEST(NodeTree, EqualZOrdersDrawInOrderOfArrival) {
     std::vector<std::string> drawn;
-    RefPtr<NamedNode> root = engine::createAutoreleased<NamedNode>();
-    root->name = "root";
-    root->drawn = &drawn;
+    RefPtr<NamedNode> root = namedNode("root", drawn);
     const auto add = [&](const char* name, int z) {
-        auto* child = engine::createAutoreleased<NamedNode>();
-        child->name = name;
-        child->drawn = &drawn;
+        NamedNode* child = namedNode(name, drawn);
         root->addChild(child, z);
         return child;
     };
@@ -64,12 +67,8 @@ TEST(NodeTree, EqualZOrdersDrawInOrderOfArrival) {
 
 TEST(NodeTree, HiddenNodeHidesItsChildren) {
     std::vector<std::string> drawn;
-    RefPtr<NamedNode> parent = engine::createAutoreleased<NamedNode>();
-    parent->name = "parent";
-    parent->drawn = &drawn;
-    auto* child = engine::createAutoreleased<NamedNode>();
-    child->name = "child";
-    child->drawn = &drawn;
+    RefPtr<NamedNode> parent = namedNode("parent", drawn);
+    NamedNode* child = namedNode("child", drawn);
     parent->addChild(child);
     parent->setVisible(false);
     engine::RenderQueue queue;
@@ -93,12 +92,8 @@ class ShrunkNode : public testing::TestWithParam<ShrunkCase> {};
 
 TEST_P(ShrunkNode, DrawsNothingNorDoItsChildrenOnceItCoversNoArea) {
     std::vector<std::string> drawn;
-    RefPtr<NamedNode> parent = engine::createAutoreleased<NamedNode>();
-    parent->name = "parent";
-    parent->drawn = &drawn;
-    auto* child = engine::createAutoreleased<NamedNode>();
-    child->name = "child";
-    child->drawn = &drawn;
+    RefPtr<NamedNode> parent = namedNode("parent", drawn);
+    NamedNode* child = namedNode("child", drawn);
     child->setScale(4);
     parent->addChild(child);
     parent->setScaleX(GetParam().scaleX);
