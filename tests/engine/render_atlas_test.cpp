@@ -228,6 +228,15 @@ std::vector<std::string> pageFiles(const TextureCache& cache) {
     return files;
 }
 
+// Screen "two" shown, and over it a layer of screen "one" with its blue picture, drawn once.
+ScreensScene* layerOfOneOverTwo(testing_support::HeadlessDirector& headless) {
+    headless.show(ScreensScene::create({"two"}, {"red.png"}));
+    auto* layer = ScreensScene::create({"one"}, {"blue.png"});
+    headless.director().getRunningScene()->addChild(layer);
+    headless.step();
+    return layer;
+}
+
 TEST_F(AtlasTest, AScreenThatLeavesTakesAlongThePagesOnlyItHeldAndLeavesThoseTheNextOneHolds) {
     testing_support::HeadlessDirector headless;
     headless.show(ScreensScene::create({"one"}, {"red.png", "blue.png"}));
@@ -293,10 +302,7 @@ class AtlasPutAway : public AtlasTest, public testing::WithParamInterface<PutAwa
 
 TEST_P(AtlasPutAway, ALayerThatShowsNothingOfTheScreensItLetGoOfFreesTheirPixelsAndShowsThemAgainAlike) {
     testing_support::HeadlessDirector headless;
-    headless.show(ScreensScene::create({"two"}, {"red.png"}));
-    auto* layer = ScreensScene::create({"one"}, {"blue.png"});
-    headless.director().getRunningScene()->addChild(layer);
-    headless.step();
+    auto* layer = layerOfOneOverTwo(headless);
     const Image shown = headless.picture();
     ASSERT_TRUE(testing_support::colourAt(shown, 160, 240, kBlue));
     Texture2D* page = cache_.addImage("blue.png")->drawnTexture();
@@ -328,10 +334,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AtlasTest, ALayerThatLetsGoOfItsScreensWhileStillShownKeepsTheirPixels) {
     testing_support::HeadlessDirector headless;
-    headless.show(ScreensScene::create({"two"}, {"red.png"}));
-    auto* layer = ScreensScene::create({"one"}, {"blue.png"});
-    headless.director().getRunningScene()->addChild(layer);
-    headless.step();
+    auto* layer = layerOfOneOverTwo(headless);
     Texture2D* page = cache_.addImage("blue.png")->drawnTexture();
     const Image shown = headless.picture();
 
@@ -343,10 +346,7 @@ TEST_F(AtlasTest, ALayerThatLetsGoOfItsScreensWhileStillShownKeepsTheirPixels) {
 
 TEST_F(AtlasTest, AScreenLoadedAgainAfterItsPagesLetGoOfTheirPixelsHasThemDecodedAhead) {
     testing_support::HeadlessDirector headless;
-    headless.show(ScreensScene::create({"two"}, {"red.png"}));
-    auto* layer = ScreensScene::create({"one"}, {"blue.png"});
-    headless.director().getRunningScene()->addChild(layer);
-    headless.step();
+    auto* layer = layerOfOneOverTwo(headless);
     Texture2D* page = cache_.addImage("blue.png")->drawnTexture();
     layer->setScale(0);
     layer->assets.release();
