@@ -130,7 +130,9 @@ def steer_while_cleaning(replay, cleaner):
         replay.rub(cleaner, 1)
 
 
-def zoom_view_open(comment):
+def two_hands_in_zoom_view(comment):
+    """The zoom view opened, the dust cleaner held on the bottom dirt and the lens steered over it: the replay
+    and the cleaner's finger."""
     replay = Replay(FLAGS)
     replay.comment(comment + " Written by small_hands.py.")
     play_first_page(replay)
@@ -139,15 +141,15 @@ def zoom_view_open(comment):
     pull_handle(replay)
     replay.after(OPEN_DELAY + 0.3)
     assert not under_lens(LENS_START, BOTTOM_DIRT) and under_lens(LENS_STOP, BOTTOM_DIRT)
-    return replay
-
-
-def zoom_knob_first():
-    replay = zoom_view_open("Two hands in the zoom view: the knob lifts first, the back key with the dust "
-                            "cleaner still held.")
     replay.comment("The dust cleaner held on the bottom dirt; the lens steered over it meanwhile.")
     cleaner = replay.glide(replay.down(BUTTONS[DUST_CLEANER]), finger_for(DUST_CLEANER, BOTTOM_DIRT))
     steer_while_cleaning(replay, cleaner)
+    return replay, cleaner
+
+
+def zoom_knob_first():
+    replay, cleaner = two_hands_in_zoom_view("Two hands in the zoom view: the knob lifts first, the back key "
+                                             "with the dust cleaner still held.")
     second(replay, "up", (KNOB[0] - 2 * THIRD, KNOB[1]))
     replay.comment("The knob let go; the dust cleaner stays in play until the back key.")
     replay.rub(cleaner, 30)
@@ -159,11 +161,8 @@ def zoom_knob_first():
 
 
 def zoom_tool_first():
-    replay = zoom_view_open("Two hands in the zoom view: the dust cleaner lifts first, the back key with the "
-                            "knob still held.")
-    replay.comment("The dust cleaner held on the bottom dirt; the lens steered over it meanwhile.")
-    cleaner = replay.glide(replay.down(BUTTONS[DUST_CLEANER]), finger_for(DUST_CLEANER, BOTTOM_DIRT))
-    steer_while_cleaning(replay, cleaner)
+    replay, cleaner = two_hands_in_zoom_view("Two hands in the zoom view: the dust cleaner lifts first, the "
+                                             "back key with the knob still held.")
     replay.comment("The dust cleaner let go; the lens flies on west with the knob until the back key.")
     replay.up(cleaner)
     replay.after(0.3)
