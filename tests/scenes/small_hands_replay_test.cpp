@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -81,11 +80,6 @@ double endOf(const Playthrough& run) {
 }
 
 // --- The traces ----------------------------------------------------------------------------------------
-
-Playthrough play(const std::string& replay, std::optional<int> frames = std::nullopt) {
-    return testing_support::playReplay(BRENVIK_LAUNCHER, testing_support::shippedReplay(replay),
-                                       {"--lang", "en"}, frames);
-}
 
 // When a play of a looping sound started and stopped (-1: not stopped).
 struct LoopSpan {
@@ -167,7 +161,7 @@ class SmallHandsLoops : public testing::TestWithParam<ReplayCase> {};
 
 // Every loop is stopped, and no later than the frame in which its scene was replaced.
 TEST_P(SmallHandsLoops, NoLoopIsLeftPlayingOrOutlivesItsScene) {
-    const Playthrough run = play(GetParam().replay);
+    const Playthrough run = playReplay(GetParam().replay);
     EXPECT_EQ(loopsLeftPlaying(run), std::vector<std::string>{});
     const std::vector<double> changes = sceneChanges(run);
     for (const LoopSpan& span : loopSpans(run)) {
@@ -192,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(EveryReplay, SmallHandsLoops,
 
 // The back key during each loop of the first page: each stops in the frame the scene is replaced.
 TEST(SmallHandsBackKey, EachLoopOfTheFirstPageStopsWithTheBackKey) {
-    const Playthrough run = play("small_hands_back_key.replay");
+    const Playthrough run = playReplay("small_hands_back_key.replay");
     const std::vector<ReplayLine> lines = linesOf("small_hands_back_key.replay");
     const std::vector<ReplayLine> keys = touchesOf(lines, 1, "back");
     ASSERT_EQ(keys.size(), 3u);
@@ -217,7 +211,7 @@ TEST(SmallHandsShower, TheShowerFollowsTheFirstFingerWhateverTheSecondDoes) {
                                 touchesOf(lines, 2, "up").at(0)};
     for (const ReplayLine& second : cases) {
         SCOPED_TRACE("after the second finger's " + second.kind + " at " + std::to_string(second.t));
-        const Playthrough run = play(kShower, framesThrough(second));
+        const Playthrough run = playReplay(kShower, framesThrough(second));
         expectAtPoint(sceneChild(run.tree, "Brenvik_Phase1", "Move_Shower.png"), fingerAt(lines, 1, second.t),
                       "the shower");
         const double stopped = onlySpan(run, "water clean.mp3").stopped;
@@ -227,7 +221,7 @@ TEST(SmallHandsShower, TheShowerFollowsTheFirstFingerWhateverTheSecondDoes) {
 
 TEST(SmallHandsShower, TheShowerStaysInPlayUntilTheFirstFingerLifts) {
     const std::vector<ReplayLine> lines = linesOf(kShower);
-    const Playthrough run = play(kShower);
+    const Playthrough run = playReplay(kShower);
     const LoopSpan water = onlySpan(run, "water clean.mp3");
     EXPECT_NEAR(water.stopped, touchesOf(lines, 1, "up").back().t, kReplayFrame);
     EXPECT_GT(water.stopped, touchesOf(lines, 2, "up").at(0).t + 0.2);
@@ -247,11 +241,11 @@ TEST_P(SmallHandsPlate, TheFingerOnThePlateCarriesIt) {
     ASSERT_EQ(first.t, second.t) << "both land in one frame";
 
     const ReplayLine wandered = touchesOf(lines, 2, "move").back();
-    const Playthrough meanwhile = play(GetParam(), framesThrough(wandered));
+    const Playthrough meanwhile = playReplay(GetParam(), framesThrough(wandered));
     expectAtPoint(sceneChild(meanwhile.tree, "Brenvik_Phase1", "Mouth_Pad1.png"),
                   fingerAt(lines, 1, wandered.t), "the plate");
 
-    const Playthrough whole = play(GetParam());
+    const Playthrough whole = playReplay(GetParam());
     const double pressed = lastPlayed(whole, "tongue press.mp3");
     EXPECT_GT(pressed, touchesOf(lines, 2, "up").at(0).t)
         << "placed by the finger on it, after the other lifted";
@@ -281,7 +275,7 @@ TEST_P(SmallHandsZoom, SteeringAndCleaningGoOnAtOnceEachUntilItsOwnFingerLifts) 
     const double knobUp = touchesOf(lines, 2, "up").at(0).t;
     const double toolUp = touchesOf(lines, 1, "up").back().t;
     const double back = touchesOf(lines, 1, "back").at(0).t;
-    const Playthrough run = play(zoom.replay);
+    const Playthrough run = playReplay(zoom.replay);
 
     // The dirt is cleaned while the knob is held and the lens flies over it.
     const LoopSpan knob = onlySpan(run, "Joystick.m4a");
