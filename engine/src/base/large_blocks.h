@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace engine {
 
 // Pictures and decoded sounds are blocks of megabytes that come and go with the screens. The C library
@@ -8,5 +10,11 @@ namespace engine {
 // screens their pictures stayed resident long after they were freed. Fixing the threshold makes every large
 // block a mapping of its own that goes back to the system when freed. Called once, as the director is made.
 void returnLargeBlocksToTheSystem();
+
+// Hands the memory of the whole pages inside `bytes` bytes from `begin` back to the system, for a block
+// still allocated whose contents are no longer wanted; those pages read as zeros when next touched. A picture
+// copied into the renderer a band of rows at a time gives back each band once it is copied, so that the
+// picture and the renderer's copy of it are never both whole. Does nothing off Linux.
+void giveBackPages(void* begin, std::size_t bytes);
 
 }  // namespace engine

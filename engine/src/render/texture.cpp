@@ -2,29 +2,37 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "render/clear_texel_bleed.h"
-#include "render/texture_release_hook.h"
+#include "render/texture_hooks.h"
 
 namespace engine {
 namespace {
 
-struct ReleaseHook {
-    TextureReleaseHook hook = nullptr;
+struct InstalledHooks {
+    TextureHooks hooks;
     void* context = nullptr;
 };
 
-ReleaseHook& releaseHook() {
-    static ReleaseHook hook;
-    return hook;
+InstalledHooks& installedHooks() {
+    static InstalledHooks installed;
+    return installed;
 }
 
 // The renderer forgets its copy of the texture's pixels.
 void renderersCopyGoes(const Texture2D* texture) {
-    const ReleaseHook& hook = releaseHook();
-    if (hook.hook)
-        hook.hook(texture, hook.context);
+    const InstalledHooks& installed = installedHooks();
+    if (installed.hooks.released)
+        installed.hooks.released(texture, installed.context);
+}
+
+// The renderer may make room for the texture's pixels, now being made elsewhere.
+void renderersCopyAwaited(const Texture2D* texture) {
+    const InstalledHooks& installed = installedHooks();
+    if (installed.hooks.pending)
+        installed.hooks.pending(texture, installed.context);
 }
 
 // The picture of `width` by `height` on a page, from the page's pixels; a block of one colour is stretched.
@@ -58,8 +66,8 @@ float fractionOfPage(float texel, int side) {
 
 }  // namespace
 
-void setTextureReleaseHook(TextureReleaseHook hook, void* context) {
-    releaseHook() = {hook, context};
+void setTextureHooks(TextureHooks hooks, void* context) {
+    installedHooks() = {hooks, context};
 }
 
 Texture2D* Texture2D::createWithPixels(const std::uint8_t* rgba, int width, int height) {
@@ -87,12 +95,15 @@ Texture2D* Texture2D::createPending(int width, int height, std::shared_ptr<Pendi
         log("Texture2D: cannot make a texture of %d x %d pixels", width, height);
         return nullptr;
     }
-    return createAutoreleasedWith<Texture2D>([&](Texture2D& texture) {
-        texture.width_ = width;
-        texture.height_ = height;
-        texture.pending_ = std::move(pending);
+    Texture2D* texture = createAutoreleasedWith<Texture2D>([&](Texture2D& made) {
+        made.width_ = width;
+        made.height_ = height;
+        made.pending_ = std::move(pending);
         return true;
     });
+    if (texture)
+        renderersCopyAwaited(texture);
+    return texture;
 }
 
 Texture2D* Texture2D::createRegion(Texture2D* page, const Rect& onPage, Size size) {
@@ -171,9 +182,11 @@ const Image& Texture2D::image() const {
     return image_;
 }
 
-void Texture2D::pixelsUploaded() const {
-    if (remake_ && !pending_)
-        image_ = Image();
+std::optional<Image> Texture2D::handOverPixels() const {
+    if (!remake_ || page_ || renderTarget_ || blank_)
+        return std::nullopt;
+    image();
+    return std::exchange(image_, Image());
 }
 
 bool Texture2D::letGoOfPixels() {
@@ -192,6 +205,7 @@ void Texture2D::remakeAhead(std::shared_ptr<PendingPixels> pending) {
         return;
     pending_ = std::move(pending);
     pixelsLetGo_ = false;
+    renderersCopyAwaited(this);
 }
 
 std::size_t Texture2D::memoryBytes() const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/base/geometry.h"
@@ -94,8 +95,10 @@ class Texture2D : public Ref {
     // How to make the pixels again (their file decoded anew), so that the texture can let go of them once
     // the renderer has uploaded them. Pictures made in memory have none and keep their pixels.
     void setRemakePixels(std::function<Image()> remake) { remake_ = std::move(remake); }
-    // The renderer holds its own copy of the pixels now: a texture that can make them again lets go of them.
-    void pixelsUploaded() const;
+    // For the renderer, which makes its own copy of the pixels: a texture that can make them again hands its
+    // pixels over and lets go of them (the renderer may use them up as it copies them); one that cannot
+    // keeps them and hands over nothing, to be read through image().
+    std::optional<Image> handOverPixels() const;
     // Lets go of the pixels wherever they are: in memory, being made on a worker, and the renderer's copy.
     // The texture makes them again when next drawn or asked for (decoding its file then, on the main
     // thread), or ahead of that through remakeAhead. False, keeping them, for a texture that cannot make

@@ -4,15 +4,17 @@
 #include <cstddef>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "backend/sdl/headless_drivers.h"
 #include "backend/sdl/input_events.h"
 #include "backend/sdl/raster_geometry.h"
+#include "backend/sdl/texture_upload.h"
 #include "backend/video.h"
 #include "engine/base/log.h"
 #include "engine/render/texture.h"
-#include "render/texture_release_hook.h"
+#include "render/texture_hooks.h"
 
 namespace engine::backend {
 namespace {
@@ -62,9 +64,8 @@ const int* quadIndices(std::size_t quadCount) {
 class SdlRenderTarget final : public RenderTarget {
   public:
     ~SdlRenderTarget() override {
-        setTextureReleaseHook(nullptr, nullptr);
-        for (auto& [texture, uploaded] : uploads_)
-            SDL_DestroyTexture(uploaded);
+        setTextureHooks({}, nullptr);
+        destroyCopies();
         if (renderer_)
             SDL_DestroyRenderer(renderer_);
         if (surface_)
@@ -85,7 +86,7 @@ class SdlRenderTarget final : public RenderTarget {
         }
         if (window_ && !options.icon.empty())
             setIcon(options.icon);
-        setTextureReleaseHook(&SdlRenderTarget::forget, this);
+        setTextureHooks({.released = &SdlRenderTarget::forget, .pending = &SdlRenderTarget::makeRoom}, this);
         return true;
     }
 
@@ -103,9 +104,7 @@ class SdlRenderTarget final : public RenderTarget {
             return;
         }
         std::string error;
-        for (auto& [texture, uploaded] : uploads_)
-            SDL_DestroyTexture(uploaded);
-        uploads_.clear();
+        destroyCopies();
         SDL_DestroyRenderer(renderer_);
         SDL_FreeSurface(surface_);
         renderer_ = nullptr;
@@ -435,17 +434,14 @@ class SdlRenderTarget final : public RenderTarget {
     }
 
     SDL_Texture* uploadPixels(const Texture2D& texture) {
-        const Image& image = texture.image();
-        SDL_Texture* uploaded = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                                  image.width, image.height);
-        if (!uploaded || SDL_UpdateTexture(uploaded, nullptr, image.pixels.data(), image.width * 4) != 0) {
-            log("Cannot upload a texture of %d x %d pixels: %s", image.width, image.height, SDL_GetError());
-            if (uploaded)
-                SDL_DestroyTexture(uploaded);
-            return nullptr;
+        SDL_Texture* room = nullptr;
+        if (const auto found = rooms_.find(&texture); found != rooms_.end()) {
+            room = found->second;
+            rooms_.erase(found);
         }
-        texture.pixelsUploaded();
-        return uploaded;
+        if (std::optional<Image> handed = texture.handOverPixels())
+            return uploadSpentPicture(renderer_, std::move(*handed), room);
+        return uploadPicture(renderer_, texture.image(), room);
     }
 
     SDL_Texture* makeRenderTarget(const Texture2D& texture) {
@@ -459,13 +455,34 @@ class SdlRenderTarget final : public RenderTarget {
     }
 
     static void forget(const Texture2D* texture, void* context) {
-        auto& uploads = static_cast<SdlRenderTarget*>(context)->uploads_;
-        const auto found = uploads.find(texture);
-        if (found == uploads.end())
+        auto& target = *static_cast<SdlRenderTarget*>(context);
+        for (auto* copies : {&target.uploads_, &target.rooms_}) {
+            const auto found = copies->find(texture);
+            if (found == copies->end())
+                continue;
+            if (found->second)
+                SDL_DestroyTexture(found->second);
+            copies->erase(found);
+        }
+    }
+
+    static void makeRoom(const Texture2D* texture, void* context) {
+        auto& target = *static_cast<SdlRenderTarget*>(context);
+        if (target.uploads_.contains(texture) || target.rooms_.contains(texture))
             return;
-        if (found->second)
-            SDL_DestroyTexture(found->second);
-        uploads.erase(found);
+        if (SDL_Texture* room =
+                makeRoomForPicture(target.renderer_, texture->getPixelsWide(), texture->getPixelsHigh()))
+            target.rooms_.emplace(texture, room);
+    }
+
+    void destroyCopies() {
+        for (auto* copies : {&uploads_, &rooms_}) {
+            for (auto& [texture, copy] : *copies) {
+                if (copy)
+                    SDL_DestroyTexture(copy);
+            }
+            copies->clear();
+        }
     }
 
     SDL_Window* window_ = nullptr;
@@ -478,6 +495,8 @@ class SdlRenderTarget final : public RenderTarget {
     int frameChecksLeft_ = 0;
     std::optional<SdlInputEvents> input_;
     std::unordered_map<const Texture2D*, SDL_Texture*> uploads_;
+    // Textures made ahead for pictures still being decoded, their pages not yet taken (see texture_upload.h).
+    std::unordered_map<const Texture2D*, SDL_Texture*> rooms_;
     // The render texture being drawn into; null while drawing into the view.
     const Texture2D* drawingInto_ = nullptr;
     // Where quads beyond the rasteriser's reach are remade; kept to reuse its room frame after frame.
