@@ -1,6 +1,7 @@
 // The atlas pages the asset build packs from the manifest's screens, read back from atlas/index.txt: every
-// picture lies on its page texel for texel as in its own file, with its edge repeated round it; a picture
-// of one colour is a block of that colour, a blank one has no visible texel, one kept as a file of its own
+// picture lies on its page texel for texel as in its own file, with its edge repeated round it (one drawn
+// larger than its texels with the size its file says it is drawn at); a picture of one colour is a block
+// of that colour, a blank one has no visible texel, one kept as a file of its own
 // is too large for a page; and every file the index names is there.
 
 #include <gtest/gtest.h>
@@ -31,8 +32,9 @@ struct Entry {
 };
 
 std::size_t numberCount(const std::string& kind) {
-    const std::map<std::string, std::size_t> counts = {
-        {"screen", 0}, {"page", 2}, {"region", 4}, {"solid", 5}, {"blank", 2}, {"picture", 2}, {"sound", 0}};
+    const std::map<std::string, std::size_t> counts = {{"screen", 0},  {"page", 2},   {"region", 4},
+                                                       {"solid", 5},   {"scaled", 6}, {"blank", 2},
+                                                       {"picture", 2}, {"sound", 0}};
     const auto found = counts.find(kind);
     return found == counts.end() ? 0 : found->second;
 }
@@ -70,6 +72,7 @@ std::vector<Entry> readIndex() {
 struct LoadedPage {
     engine::Image image;
     bool bled = false;
+    int drawnWidth = 0, drawnHeight = 0;
 };
 
 LoadedPage loadPage(const std::string& name) {
@@ -80,6 +83,8 @@ LoadedPage loadPage(const std::string& name) {
     engine::ImageFileFacts facts;
     EXPECT_TRUE(engine::decodeImage(bytes, page.image, error, &facts)) << name << ": " << error;
     page.bled = facts.clearTexelsBled;
+    page.drawnWidth = facts.drawnWidth;
+    page.drawnHeight = facts.drawnHeight;
     return page;
 }
 
@@ -121,13 +126,22 @@ TEST(AtlasPages, EveryPictureLiesOnItsPageAsInItsOwnFileWithItsEdgeRepeated) {
             pages[entry.name] = std::move(page);
             continue;
         }
-        if (entry.kind != "region" && entry.kind != "solid")
+        if (entry.kind != "region" && entry.kind != "solid" && entry.kind != "scaled")
             continue;
         SCOPED_TRACE(entry.screen + ": " + entry.name + " on " + entry.page);
         const engine::Image own = asset_test::decodedPicture(entry.name);
         const engine::Image& page = pages.at(entry.page).image;
         const int x = entry.numbers[0], y = entry.numbers[1];
-        if (entry.kind == "region") {
+        if (entry.kind == "scaled") {
+            // Its file's fewer texels, and the size its file says it is drawn at.
+            EXPECT_EQ(entry.numbers[2], own.width);
+            EXPECT_EQ(entry.numbers[3], own.height);
+            const LoadedPage file = loadPage("../" + entry.name);
+            EXPECT_EQ(entry.numbers[4], file.drawnWidth);
+            EXPECT_EQ(entry.numbers[5], file.drawnHeight);
+            EXPECT_GT(file.drawnWidth, own.width);
+            EXPECT_TRUE(liesOnThePage(page, own, x, y));
+        } else if (entry.kind == "region") {
             ++regions;
             EXPECT_EQ(entry.numbers[2], own.width);
             EXPECT_EQ(entry.numbers[3], own.height);
@@ -184,7 +198,8 @@ TEST(AtlasPages, EveryScreenTheScenesLoadHasPagesAndSounds) {
 TEST(AtlasPages, TheTallLayoutsPicturesLieOnItsOwnScreenOnly) {
     int tall = 0;
     for (const Entry& entry : readIndex()) {
-        if (entry.kind != "region" && entry.kind != "solid" && entry.kind != "picture")
+        if (entry.kind != "region" && entry.kind != "solid" && entry.kind != "scaled" &&
+            entry.kind != "picture")
             continue;
         const bool tallPicture = entry.name.ends_with("_I5.png");
         EXPECT_EQ(tallPicture, entry.screen == "tall") << entry.screen << ": " << entry.name;

@@ -53,12 +53,12 @@ std::optional<PixelSize> sizeOf(const std::string& name) {
     return PixelSize{word(16), word(20)};
 }
 
-engine::Image decoded(const std::string& name) {
+engine::Image decoded(const std::string& name, engine::ImageFileFacts* facts = nullptr) {
     std::ifstream in(picture(name), std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     engine::Image image;
     std::string error;
-    EXPECT_TRUE(engine::decodeImage(bytes, image, error)) << name << ": " << error;
+    EXPECT_TRUE(engine::decodeImage(bytes, image, error, facts)) << name << ": " << error;
     return image;
 }
 
@@ -150,18 +150,37 @@ Hole measureHole(const engine::Image& mask) {
     return {(*low + *high) / 2.0, *high - *low <= 2};
 }
 
+// The mask, with how many of its drawn pixels a texel of its file stands for: it is drawn at its marked
+// size, from fewer texels.
+struct Mask {
+    engine::Image texels;
+    double pixelsATexel = 1;
+    double drawnWidth = 0, drawnHeight = 0;
+};
+
+Mask zoomMask() {
+    engine::ImageFileFacts facts;
+    Mask mask{decoded("image_Blcak.png", &facts)};
+    mask.drawnWidth = facts.drawnWidth > 0 ? facts.drawnWidth : mask.texels.width;
+    mask.drawnHeight = facts.drawnHeight > 0 ? facts.drawnHeight : mask.texels.height;
+    if (!mask.texels.empty())
+        mask.pixelsATexel = mask.drawnWidth / mask.texels.width;
+    return mask;
+}
+
 TEST(PropPictures, ZoomMaskCoversTheWindowWhereverTheLensGoes) {
-    const engine::Image mask = decoded("image_Blcak.png");
-    ASSERT_FALSE(mask.empty());
-    const Hole hole = measureHole(mask);
+    const Mask mask = zoomMask();
+    ASSERT_FALSE(mask.texels.empty());
+    EXPECT_DOUBLE_EQ(mask.drawnHeight / mask.texels.height, mask.pixelsATexel) << "stretched alike each way";
+    const Hole hole = measureHole(mask.texels);
     EXPECT_TRUE(hole.centred) << "the window must be round and in the middle of the mask";
-    EXPECT_GT(hole.radius, 40);
-    EXPECT_EQ(mask.pixelAt(0, 0).a, 255);
-    EXPECT_EQ(mask.pixelAt(mask.width - 1, mask.height - 1).a, 255);
+    EXPECT_GT(hole.radius * mask.pixelsATexel, 40);
+    EXPECT_EQ(mask.texels.pixelAt(0, 0).a, 255);
+    EXPECT_EQ(mask.texels.pixelAt(mask.texels.width - 1, mask.texels.height - 1).a, 255);
 
     // The lens centre, in window points, ranges over x 0..W and y 300..900 of the reference canvas.
-    const double halfWidth = mask.width / 2.0 * kMean;
-    const double halfHeight = mask.height / 2.0 * kMean;
+    const double halfWidth = mask.drawnWidth / 2.0 * kMean;
+    const double halfHeight = mask.drawnHeight / 2.0 * kMean;
     for (double x : {0.0, kWindowWidth}) {
         for (double y : {300 * kRefY, 900 * kRefY}) {
             EXPECT_LE(x - halfWidth, 0) << "lens at " << x << ", " << y;
@@ -172,8 +191,49 @@ TEST(PropPictures, ZoomMaskCoversTheWindowWhereverTheLensGoes) {
     }
 }
 
+// How far from the middle of `image`, in direction (dx, dy), the first texel lies whose opacity passes the
+// test, from `start` steps on; in texels, a diagonal step counting its length.
+template <class Passes>
+double firstFromTheMiddle(const engine::Image& image, int dx, int dy, Passes passes, int start = 0) {
+    const int cx = image.width / 2, cy = image.height / 2;
+    int step = start;
+    while (step < image.width && !passes(image.pixelAt(cx + dx * step, cy + dy * step).a))
+        ++step;
+    return step * std::hypot(dx, dy);
+}
+
+// The mask is drawn from half its pixels each way, so its window's edge blurs over a few pixels more; the
+// player sees none of it as long as what filtering makes of that edge (the pixels within a texel of its
+// partly clear texels) lies under the ring's opaque outline, drawn above the mask at the same scale and
+// centre.
+TEST(PropPictures, ZoomMaskWindowEdgeLiesUnderTheLensRingsOpaqueOutline) {
+    const Mask mask = zoomMask();
+    const engine::Image ring = decoded("Joy_Stick_Glass.png");
+    ASSERT_FALSE(mask.texels.empty());
+    ASSERT_FALSE(ring.empty());
+    const auto notClear = [](int alpha) { return alpha > 0; };
+    const auto opaque = [](int alpha) { return alpha == 255; };
+    const int directions[][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+    for (const auto& [dx, dy] : directions) {
+        SCOPED_TRACE("direction " + std::to_string(dx) + ", " + std::to_string(dy));
+        const double step = std::hypot(dx, dy);
+        const double edgeFrom =
+            (firstFromTheMiddle(mask.texels, dx, dy, notClear) - step) * mask.pixelsATexel;
+        const double edgeTo = (firstFromTheMiddle(mask.texels, dx, dy, opaque) + step) * mask.pixelsATexel;
+        const double outlineFrom = firstFromTheMiddle(ring, dx, dy, opaque);
+        const int outlineStart = static_cast<int>(outlineFrom / step);
+        const double outlineTo = firstFromTheMiddle(
+                                     ring, dx, dy, [](int alpha) { return alpha < 255; }, outlineStart) -
+                                 step;
+        EXPECT_GT(edgeFrom, 100) << "the window is open";
+        EXPECT_LE(outlineFrom, edgeFrom);
+        EXPECT_GE(outlineTo, edgeTo);
+    }
+}
+
 TEST(PropPictures, LensAreasTogetherSpanTheWindow) {
-    const double holeRadius = measureHole(decoded("image_Blcak.png")).radius * kMean;
+    const Mask mask = zoomMask();
+    const double holeRadius = measureHole(mask.texels).radius * mask.pixelsATexel * kMean;
     double reachX = 0;
     double reachY = 0;
     for (const std::string& name : numbered("Joy_Stick_Touch", 1, 3, ".png")) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "captured_log.h"
 #include "engine/app/screen_assets.h"
@@ -40,6 +41,7 @@ constexpr const char* kIndex =
     "region 1 1 6 6 red.png\n"
     "region 9 1 6 6 blue.png\n"
     "solid 16 1 2 50 40 grey.png\n"
+    "scaled 9 1 6 6 12 18 tall blue.png\n"
     "blank 30 30 clear.png\n"
     "screen two\n"
     "page 8 8 two-1.png\n"
@@ -132,6 +134,34 @@ TEST_F(AtlasTest, PicturesOfOnePageGoInOneDrawCallAndShowTheirOwnPixels) {
     EXPECT_TRUE(testing_support::colourAt(picture, 200 - 95, 280 - 75, kGrey));
     EXPECT_TRUE(testing_support::colourAt(picture, 200 + 95, 280 + 75, kGrey));
     EXPECT_TRUE(testing_support::colourAt(picture, 200 + 105, 280, Color4B(0, 0, 0, 255)));
+}
+
+// A picture drawn larger than its texels (the zoom view's mask): its page's line, or its own file's mark,
+// gives the size it is drawn at, and it stretches its fewer texels over that.
+TEST_F(AtlasTest, APictureDrawnLargerThanItsTexelsKeepsThatSizeOnAPageAndInAFileOfItsOwn) {
+    Image texels(4, 4, kBlue);
+    std::string error;
+    ASSERT_TRUE(engine::writePng(texels, (folder_ / "own blue.png").string(), error, {true, 12, 18}))
+        << error;
+    testing_support::HeadlessDirector headless;
+    engine::Scene* scene = engine::Scene::create();
+    for (const auto& [name, x] : {std::pair{"tall blue.png", 60.0f}, std::pair{"own blue.png", 200.0f}}) {
+        SCOPED_TRACE(name);
+        Texture2D* texture = cache_.addImage(name);
+        EXPECT_EQ(texture->getContentSize(), engine::Size(12, 18));
+        EXPECT_FALSE(texture->isPlaceholder());
+        spriteAt(name, x, 200, scene);
+    }
+    EXPECT_EQ(cache_.addImage("own blue.png")->memoryBytes(), 4u * 4 * 4) << "its texels, not its size";
+    headless.show(scene);
+    const Image picture = headless.picture();
+    for (const float x : {60.0f, 200.0f}) {
+        // 48 by 72 points, four times its size; the scene's y runs up.
+        EXPECT_TRUE(testing_support::colourAt(picture, static_cast<int>(x) - 22, 280 - 34, kBlue));
+        EXPECT_TRUE(testing_support::colourAt(picture, static_cast<int>(x) + 22, 280 + 34, kBlue));
+        EXPECT_TRUE(testing_support::colourAt(picture, static_cast<int>(x) + 28, 280, Color4B(0, 0, 0, 255)));
+        EXPECT_TRUE(testing_support::colourAt(picture, static_cast<int>(x), 280 + 40, Color4B(0, 0, 0, 255)));
+    }
 }
 
 TEST_F(AtlasTest, ATextureSwapKeepsTheSpritesSizeAndShowsTheOtherPicture) {
@@ -383,10 +413,13 @@ TEST_F(AtlasTest, OnceAScreenIsLetGoOfItsPicturesComeFromTheScreensStillLoaded) 
 TEST_F(AtlasTest, LinesTheIndexCannotUseAreLoggedAndLeftOut) {
     testing_support::writeFileText(
         folder_ / "atlas" / "index.txt",
-        "screen one\npage 20 10 one-1.png\nregion 1 1 red.png\nregion 9 1 6 6 blue.png\n");
+        "screen one\npage 20 10 one-1.png\nregion 1 1 red.png\nregion 9 1 6 6 blue.png\n"
+        "scaled 9 1 6 6 3 12 narrow.png\n");
     testing_support::CapturedLog log;
     EXPECT_EQ(cache_.addImage("blue.png")->getPixelsWide(), 6);
     EXPECT_EQ(log.countContaining("a line it cannot use, line 3: region 1 1 red.png"), 1);
+    EXPECT_EQ(log.countContaining("a line it cannot use, line 5: scaled 9 1 6 6 3 12 narrow.png"), 1)
+        << "drawn narrower than its texels";
 }
 
 }  // namespace

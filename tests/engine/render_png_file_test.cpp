@@ -76,6 +76,37 @@ TEST(PngFiles, AWrittenPictureComesBackTexelForTexelWithItsMark) {
     }
 }
 
+// A picture drawn larger than its texels carries the size it is drawn at; a mark that would draw it smaller
+// than its texels, or that is not two numbers, says nothing.
+TEST(PngFiles, TheSizeAPictureIsDrawnAtComesBackAndAMarkThatCannotBeIsIgnored) {
+    struct Case {
+        const char* what;
+        int drawnWidth, drawnHeight;
+        int readWidth, readHeight;
+    };
+    const Case cases[] = {
+        {"twice its texels", 6, 4, 6, 4},
+        {"unmarked", 0, 0, 0, 0},
+        {"narrower than its texels", 2, 4, 0, 0},
+        {"wider than any picture", 100000, 4, 0, 0},
+    };
+    testing_support::ScratchFolder folder;
+    const Image picture(3, 2, Color4B(0, 0, 0, 255));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = (folder / "marked.png").string();
+        std::string error;
+        ASSERT_TRUE(engine::writePng(picture, path, error, {true, c.drawnWidth, c.drawnHeight})) << error;
+        Image back;
+        engine::ImageFileFacts facts;
+        ASSERT_TRUE(engine::decodeImage(testing_support::readFileText(path), back, error, &facts)) << error;
+        EXPECT_TRUE(facts.clearTexelsBled);
+        EXPECT_EQ(facts.drawnWidth, c.readWidth);
+        EXPECT_EQ(facts.drawnHeight, c.readHeight);
+        EXPECT_EQ(back.width, 3);
+    }
+}
+
 TEST(PngFiles, ADamagedFileIsRefusedWithAReasonAndLeavesThePictureAsItWas) {
     const std::string cut = kPalettePng.substr(0, kPalettePng.size() - 30);
     std::string flipped = kPalettePng;

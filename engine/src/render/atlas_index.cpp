@@ -45,7 +45,7 @@ AtlasIndex AtlasIndex::parse(std::string_view text, std::vector<std::string>& pr
         }
         Screen& screen = index.screens_.back();
         const int screenIndex = static_cast<int>(index.screens_.size()) - 1;
-        int n[5] = {};
+        int n[6] = {};
         const auto place = [&](int page, Rect onPage, Size size, bool blank) {
             index.places_[std::string(rest)].push_back({screenIndex, page, onPage, size, blank});
             screen.pictures.emplace_back(rest);
@@ -60,6 +60,10 @@ AtlasIndex AtlasIndex::parse(std::string_view text, std::vector<std::string>& pr
         } else if (kind == "solid" && !screen.pages.empty() && readNumbers(rest, n, 5)) {
             place(screen.pages.back(), Rect(number(0), number(1), number(2), number(2)),
                   Size(number(3), number(4)), false);
+        } else if (kind == "scaled" && !screen.pages.empty() && readNumbers(rest, n, 6) && n[2] > 0 &&
+                   n[3] > 0 && n[4] >= n[2] && n[5] >= n[3]) {
+            place(screen.pages.back(), Rect(number(0), number(1), number(2), number(3)),
+                  Size(number(4), number(5)), false);
         } else if (kind == "blank" && readNumbers(rest, n, 2)) {
             place(-1, Rect(), Size(number(0), number(1)), true);
         } else if (kind == "picture" && readNumbers(rest, n, 2) && n[0] > 0 && n[1] > 0) {

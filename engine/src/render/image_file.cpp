@@ -28,13 +28,14 @@ bool decodeImage(const std::string& bytes, Image& out, std::string& error, Image
     if (!decodePng(bytes, out, png, error))
         return false;
     if (facts)
-        facts->clearTexelsBled = png.clearTexelsBled;
+        *facts = {png.clearTexelsBled, png.drawnWidth, png.drawnHeight};
     return true;
 }
 
 bool writePng(const Image& image, const std::string& path, std::string& error, const ImageFileFacts& facts) {
     std::string bytes;
-    if (!encodePng(image, PngFacts{facts.clearTexelsBled}, 6, bytes, error))
+    if (!encodePng(image, PngFacts{facts.clearTexelsBled, facts.drawnWidth, facts.drawnHeight}, 6, bytes,
+                   error))
         return false;
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) {

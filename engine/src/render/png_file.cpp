@@ -46,16 +46,28 @@ void flushOutput(png_structp) {}
 
 void ignoreWarning(png_structp, png_const_charp) {}
 
-bool markedBled(png_structp png, png_infop info) {
+// The marks among the text chunks before or after the picture. A drawn size that is not two whole numbers,
+// each from the texels' side to the largest side a picture may have, is no mark.
+void readMarks(png_structp png, png_infop info, int width, int height, PngFacts& facts) {
     png_textp texts = nullptr;
     int count = 0;
     png_get_text(png, info, &texts, &count);
     for (int i = 0; i < count; ++i) {
-        if (std::strcmp(texts[i].key, kClearTexelsKeyword) == 0 && texts[i].text &&
+        if (!texts[i].text)
+            continue;
+        if (std::strcmp(texts[i].key, kClearTexelsKeyword) == 0 &&
             std::strcmp(texts[i].text, kClearTexelsBled) == 0)
-            return true;
+            facts.clearTexelsBled = true;
+        int drawnWidth = 0, drawnHeight = 0;
+        char after = 0;
+        if (std::strcmp(texts[i].key, kDrawnSizeKeyword) == 0 &&
+            std::sscanf(texts[i].text, "%d %d%c", &drawnWidth, &drawnHeight, &after) == 2 &&
+            drawnWidth >= width && drawnHeight >= height && drawnWidth <= kLargestImageSide &&
+            drawnHeight <= kLargestImageSide) {
+            facts.drawnWidth = drawnWidth;
+            facts.drawnHeight = drawnHeight;
+        }
     }
-    return false;
 }
 
 // Whatever the file holds comes out as RGBA with 8 bits a channel; gamma is left as it is, so a picture
@@ -102,7 +114,8 @@ bool readInto(png_structp png, png_infop info, png_infop end, Image& picture, st
         rows[y] = picture.pixels.data() + y * rowBytes;
     png_read_image(png, rows.data());
     png_read_end(png, end);
-    facts.clearTexelsBled = markedBled(png, info) || markedBled(png, end);
+    readMarks(png, info, static_cast<int>(width), static_cast<int>(height), facts);
+    readMarks(png, end, static_cast<int>(width), static_cast<int>(height), facts);
     return true;
 }
 
@@ -114,13 +127,22 @@ bool writeFrom(png_structp png, png_infop info, const Image& image, const PngFac
     png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
                  PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
-    png_text mark{};
+    png_text marks[2] = {};
+    int markCount = 0;
     if (facts.clearTexelsBled) {
-        mark.compression = PNG_TEXT_COMPRESSION_NONE;
-        mark.key = const_cast<char*>(kClearTexelsKeyword);
-        mark.text = const_cast<char*>(kClearTexelsBled);
-        png_set_text(png, info, &mark, 1);
+        marks[markCount].key = const_cast<char*>(kClearTexelsKeyword);
+        marks[markCount++].text = const_cast<char*>(kClearTexelsBled);
     }
+    char drawnSize[32];
+    if (facts.drawnWidth > 0 && facts.drawnHeight > 0) {
+        std::snprintf(drawnSize, sizeof drawnSize, "%d %d", facts.drawnWidth, facts.drawnHeight);
+        marks[markCount].key = const_cast<char*>(kDrawnSizeKeyword);
+        marks[markCount++].text = drawnSize;
+    }
+    for (int i = 0; i < markCount; ++i)
+        marks[i].compression = PNG_TEXT_COMPRESSION_NONE;
+    if (markCount > 0)
+        png_set_text(png, info, marks, markCount);
     png_write_info(png, info);
     rows.resize(static_cast<std::size_t>(image.height));
     const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;

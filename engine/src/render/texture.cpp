@@ -209,7 +209,10 @@ void Texture2D::remakeAhead(std::shared_ptr<PendingPixels> pending) {
 }
 
 std::size_t Texture2D::memoryBytes() const {
-    if (page_ || blank_ || renderTarget_)
+    // A picture drawn from a texture of its own (one drawn larger than its texels) counts that texture's.
+    if (page_)
+        return page_->isAtlasPage() ? 0 : page_->memoryBytes();
+    if (blank_ || renderTarget_)
         return 0;
     if (pending_)
         return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4;

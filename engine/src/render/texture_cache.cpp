@@ -30,12 +30,15 @@ Image checkerboard(int width, int height) {
 }
 
 // A file's picture, bled unless the asset pipeline has done so; false with a reason.
-bool decodeBytes(const std::string& bytes, Image& image, std::string& error) {
-    ImageFileFacts facts;
-    if (!decodeImage(bytes, image, error, &facts))
+bool decodeBytes(const std::string& bytes, Image& image, std::string& error,
+                 ImageFileFacts* facts = nullptr) {
+    ImageFileFacts found;
+    if (!decodeImage(bytes, image, error, &found))
         return false;
-    if (!facts.clearTexelsBled)
+    if (!found.clearTexelsBled)
         bleedColourIntoClearTexels(image);
+    if (facts)
+        *facts = found;
     return true;
 }
 
@@ -118,14 +121,23 @@ Texture2D* decodeFile(const std::string& fileName) {
     countFrameLoad();
     Image image;
     std::string error;
-    if (!decodeBytes(*bytes, image, error)) {
+    ImageFileFacts facts;
+    if (!decodeBytes(*bytes, image, error, &facts)) {
         log("Cannot decode image file: %s (%s)", fileName.c_str(), error.c_str());
         return nullptr;
     }
     const int width = image.width, height = image.height;
     Texture2D* texture = Texture2D::createWithImage(std::move(image), ClearTexels::AlreadyBled);
-    if (texture)
-        texture->setRemakePixels(decodingAgain(fileName, width, height));
+    if (!texture)
+        return nullptr;
+    texture->setRemakePixels(decodingAgain(fileName, width, height));
+    texture->setFileName(fileName);
+    // A picture drawn larger than its texels is all of its texture, stretched to its size.
+    if (facts.drawnWidth > 0 && (facts.drawnWidth != width || facts.drawnHeight != height)) {
+        return Texture2D::createRegion(
+            texture, Rect(0, 0, static_cast<float>(width), static_cast<float>(height)),
+            Size(static_cast<float>(facts.drawnWidth), static_cast<float>(facts.drawnHeight)));
+    }
     return texture;
 }
 

@@ -79,15 +79,32 @@ void placeCore(engine::Image& page, const engine::Image& picture, int x, int y, 
     }
 }
 
+std::string sizeText(int width, int height) {
+    return std::to_string(width) + " " + std::to_string(height);
+}
+
 struct LoadedPicture {
     const PictureFile* file;
     engine::Image image;  // what goes on the page: the picture, or a block of its one colour
-    int width, height;    // the picture's own size
+    int width, height;    // the picture's own size, the size it is drawn at
     bool solid;
 };
 
-std::string sizeText(int width, int height) {
-    return std::to_string(width) + " " + std::to_string(height);
+// The size a picture is drawn at: its file's drawn size, or its texels'.
+int drawnSide(int drawn, int texels) {
+    return drawn > 0 ? drawn : texels;
+}
+
+// The table's line of a picture put at `at` on a page.
+std::string placeLine(const LoadedPicture& placed, const std::string& at) {
+    const std::string size = sizeText(placed.width, placed.height);
+    if (placed.solid)
+        return "solid " + at + std::to_string(kSolidSide) + " " + size + " " + placed.file->name + "\n";
+    if (placed.width != placed.image.width || placed.height != placed.image.height) {
+        return "scaled " + at + sizeText(placed.image.width, placed.image.height) + " " + size + " " +
+               placed.file->name + "\n";
+    }
+    return "region " + at + size + " " + placed.file->name + "\n";
 }
 
 }  // namespace
@@ -97,9 +114,11 @@ bool makePages(const PageRequest& request, std::string& table, std::string& erro
     table.clear();
     for (const PictureFile& file : request.pictures) {
         engine::Image image;
-        if (!readPicture(file.path, image, error))
+        engine::PngFacts facts;
+        if (!readPicture(file.path, image, error, &facts))
             return false;
-        const int width = image.width, height = image.height;
+        const int width = drawnSide(facts.drawnWidth, image.width);
+        const int height = drawnSide(facts.drawnHeight, image.height);
         if (!hasVisibleTexel(image))
             table += "blank " + sizeText(width, height) + " " + file.name + "\n";
         else if (width * height > kSolidSide * kSolidSide && isOneColour(image))
@@ -115,8 +134,13 @@ bool makePages(const PageRequest& request, std::string& table, std::string& erro
     }
     const PackedPages packed = packCells(cells, request.pageWidth, request.pageHeight);
     for (std::size_t i = 0; i < paged.size(); ++i) {
-        if (packed.placements[i].page < 0)
-            table += "loose " + sizeText(paged[i].width, paged[i].height) + " " + paged[i].file->name + "\n";
+        if (packed.placements[i].page >= 0)
+            continue;
+        if (paged[i].width != paged[i].image.width || paged[i].height != paged[i].image.height) {
+            error = paged[i].file->path + ": a picture drawn larger than its texels must fit on a page";
+            return false;
+        }
+        table += "loose " + sizeText(paged[i].width, paged[i].height) + " " + paged[i].file->name + "\n";
     }
     for (std::size_t page = 0; page < packed.pageSizes.size(); ++page) {
         const Box& size = packed.pageSizes[page];
@@ -130,14 +154,7 @@ bool makePages(const PageRequest& request, std::string& table, std::string& erro
             const int x = placement.box.x + request.padding, y = placement.box.y + request.padding;
             const LoadedPicture& placed = paged[i];
             placeCore(picture, placed.image, x, y, cells[i].core, request.padding);
-            const std::string at = std::to_string(x) + " " + std::to_string(y) + " ";
-            if (placed.solid) {
-                table += "solid " + at + std::to_string(kSolidSide) + " " +
-                         sizeText(placed.width, placed.height) + " " + placed.file->name + "\n";
-            } else {
-                table +=
-                    "region " + at + sizeText(placed.width, placed.height) + " " + placed.file->name + "\n";
-            }
+            table += placeLine(placed, std::to_string(x) + " " + std::to_string(y) + " ");
         }
         if (!writeBledPicture(picture, request.outDir + "/" + file, error))
             return false;

@@ -27,6 +27,9 @@ struct PageRequest {
 //   region X Y WIDTH HEIGHT NAME    a picture on the page above, in its pixels from the top-left corner
 //   solid X Y SIDE WIDTH HEIGHT NAME  a picture of one colour, drawn from the SIDE by SIDE block of it at
 //                                   (X, Y) on the page above
+//   scaled X Y TEXELS_WIDE TEXELS_HIGH WIDTH HEIGHT NAME
+//                                   a picture drawn at WIDTH by HEIGHT from fewer texels (its file marked
+//                                   with a drawn size), stretched from those at (X, Y) on the page above
 //   blank WIDTH HEIGHT NAME         a picture without a visible texel, which takes no room anywhere
 //   loose WIDTH HEIGHT NAME         a picture too large for a page, which stays a file of its own
 // The name comes last: it may hold spaces.

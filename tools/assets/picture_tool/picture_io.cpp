@@ -4,11 +4,10 @@
 #include <sstream>
 
 #include "render/clear_texel_bleed.h"
-#include "render/png_file.h"
 
 namespace atlas {
 
-bool readPicture(const std::string& path, engine::Image& image, std::string& error) {
+bool readPicture(const std::string& path, engine::Image& image, std::string& error, engine::PngFacts* facts) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
@@ -16,17 +15,22 @@ bool readPicture(const std::string& path, engine::Image& image, std::string& err
         error = "cannot read " + path;
         return false;
     }
-    engine::PngFacts facts;
-    if (!engine::decodePng(bytes.str(), image, facts, error)) {
+    engine::PngFacts found;
+    if (!engine::decodePng(bytes.str(), image, found, error)) {
         error = path + ": " + error;
         return false;
     }
+    if (facts)
+        *facts = found;
     return true;
 }
 
-bool writeBledPicture(const engine::Image& image, const std::string& path, std::string& error) {
+bool writeBledPicture(const engine::Image& image, const std::string& path, std::string& error,
+                      const engine::PngFacts& facts) {
+    engine::PngFacts marks = facts;
+    marks.clearTexelsBled = true;
     std::string bytes;
-    if (!engine::encodePng(image, engine::PngFacts{true}, 6, bytes, error)) {
+    if (!engine::encodePng(image, marks, 6, bytes, error)) {
         error = path + ": " + error;
         return false;
     }
@@ -39,9 +43,10 @@ bool writeBledPicture(const engine::Image& image, const std::string& path, std::
     return true;
 }
 
-bool writeFinishedPicture(engine::Image& image, const std::string& path, std::string& error) {
+bool writeFinishedPicture(engine::Image& image, const std::string& path, std::string& error,
+                          const engine::PngFacts& facts) {
     engine::bleedColourIntoClearTexels(image);
-    return writeBledPicture(image, path, error);
+    return writeBledPicture(image, path, error, facts);
 }
 
 }  // namespace atlas

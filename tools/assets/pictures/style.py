@@ -41,12 +41,16 @@ WOUNDS = {
 }
 
 
-def svg(width, height, body, extra_defs=""):
-    """A complete SVG document of the given pixel size around `body`."""
+def svg(width, height, body, extra_defs="", texels=None):
+    """A complete SVG document of the given pixel size around `body`. `texels`, a (wide, high) pair below
+    that size, renders it with that many texels instead, marked as drawn at its size: for a picture with no
+    detail that needs them all, such as a plain mask whose edge lies under something opaque."""
     defs = f"<defs>{extra_defs}</defs>" if extra_defs else ""
+    wide, high = texels or (width, height)
+    drawn = f' data-drawn-size="{width} {height}"' if texels else ""
     return (
-        f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-        f'viewBox="0 0 {width} {height}">{defs}{body}</svg>\n'
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{wide}" height="{high}" '
+        f'viewBox="0 0 {width} {height}"{drawn}>{defs}{body}</svg>\n'
     )
 
 

@@ -17,6 +17,7 @@ DESIGN_WINDOW = (320, 480)
 MEAN_SCALE = (DESIGN_WINDOW[0] / CANVAS[0] + DESIGN_WINDOW[1] / CANVAS[1]) / 2
 LENS_RADIUS = 160  # pixels of the mask and the ring
 MASK_SIZE = (1560, 2080)
+MASK_PIXELS_A_TEXEL = 2  # the pixels of the mask's size that a texel of its file covers, each way
 RING_SIZE, KNOB_SIZE = 200, 92
 
 # Three rectangles whose union approximates the round window: wide, square and tall (half sizes as fractions
@@ -54,10 +55,14 @@ def throat_small():
 
 
 def mask():
+    """Plain black but for its window, whose edge the ring's opaque outline covers (from 5 pixels inside the
+    window's radius to 29 outside it), so half its pixels each way draw the very same frame: 3 MB in
+    memory instead of 13 while the zoom view shows."""
     width, height = MASK_SIZE
     cx, cy, r = width / 2, height / 2, LENS_RADIUS
     hole = f"M{cx - r} {cy} A{r} {r} 0 1 0 {cx + r} {cy} A{r} {r} 0 1 0 {cx - r} {cy} Z"
-    return style.svg(width, height, f'<path d="M0 0 H{width} V{height} H0 Z {hole}" fill="#000000" fill-rule="evenodd"/>')
+    return style.svg(width, height, f'<path d="M0 0 H{width} V{height} H0 Z {hole}" fill="#000000" fill-rule="evenodd"/>',
+                     texels=(width // MASK_PIXELS_A_TEXEL, height // MASK_PIXELS_A_TEXEL))
 
 
 def lens_ring():

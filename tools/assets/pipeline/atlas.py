@@ -28,6 +28,7 @@ _INDEX_HEADER = """\
 #   page WIDTH HEIGHT FILE          a page of this folder
 #   region X Y WIDTH HEIGHT NAME    where the picture NAME lies on the page above, in its pixels
 #   solid X Y SIDE WIDTH HEIGHT NAME  a picture of one colour, drawn from a SIDE by SIDE block of it
+#   scaled X Y TEXELS_WIDE TEXELS_HIGH WIDTH HEIGHT NAME  a picture drawn larger than its texels there
 #   blank WIDTH HEIGHT NAME         a picture without a visible texel, drawn as nothing
 #   picture WIDTH HEIGHT NAME       a picture too large for a page, a file of its own
 #   sound NAME                      a sound the screen plays

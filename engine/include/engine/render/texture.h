@@ -48,7 +48,8 @@ class Texture2D : public Ref {
     // A texture of `width` by `height` whose pixels come from `pending` when first needed.
     static Texture2D* createPending(int width, int height, std::shared_ptr<PendingPixels> pending);
     // The picture of `size` that lies on `page` in `onPage` (in the page's pixels from its top-left corner;
-    // smaller than `size` for a picture of one colour, which stretches a block of it).
+    // smaller than `size` for a picture of one colour, which stretches a block of it, and for one drawn
+    // larger than its texels, which stretches them; `page` may then be its own texture).
     static Texture2D* createRegion(Texture2D* page, const Rect& onPage, Size size);
     // A picture of `width` by `height` without a visible texel.
     static Texture2D* createBlank(int width, int height);
