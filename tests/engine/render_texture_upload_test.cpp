@@ -100,9 +100,14 @@ TEST_F(TextureUpload, APictureMadeInMemoryShowsWholeAndKeepsEveryByte) {
     EXPECT_TRUE(showsRows(framed(texture, kHeight - 480), expected, kHeight - 480));
 }
 
-// Made while the renderer is open, a picture being decoded has room made for it; it lets go of its pixels
-// once copied, and makes them again, the same, when asked.
-TEST_F(TextureUpload, APictureThatCanBeMadeAgainShowsWholeAndLetsGoOfItsPixels) {
+// A picture being decoded has room made for it once the renderer has drawn a frame (before that, room may
+// never be filled), or has none; either way it lets go of its pixels once copied, and makes them again, the
+// same, when asked.
+class TextureUploadAfterAFrame : public TextureUpload, public testing::WithParamInterface<bool> {};
+
+TEST_P(TextureUploadAfterAFrame, APictureThatCanBeMadeAgainShowsWholeAndLetsGoOfItsPixels) {
+    if (GetParam())
+        headless_.picture();
     const Image expected = pattern();
     Texture2D* texture = Texture2D::createPending(kWidth, kHeight, std::make_shared<ReadyPixels>(pattern()));
     ASSERT_NE(texture, nullptr);
@@ -113,9 +118,15 @@ TEST_F(TextureUpload, APictureThatCanBeMadeAgainShowsWholeAndLetsGoOfItsPixels) 
     EXPECT_TRUE(texture->image().pixels == expected.pixels);
 }
 
+INSTANTIATE_TEST_SUITE_P(Rooms, TextureUploadAfterAFrame, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "MadeAfterAFrame" : "MadeBeforeAnyFrame";
+                         });
+
 // A decode that gives pixels of another size than its file announced (a damaged file's stand-in) does not
 // fit the room made for it: they are copied into a texture of their own size.
 TEST_F(TextureUpload, PixelsOfAnotherSizeThanAnnouncedStillShow) {
+    headless_.picture();
     Texture2D* texture = Texture2D::createPending(
         kWidth, kHeight, std::make_shared<ReadyPixels>(Image(4, 4, engine::Color4B(200, 40, 90, 255))));
     ASSERT_NE(texture, nullptr);

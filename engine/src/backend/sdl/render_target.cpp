@@ -114,6 +114,7 @@ class SdlRenderTarget final : public RenderTarget {
     }
 
     void draw(std::initializer_list<const RenderQueue*> queues, Color4B clear) override {
+        hasDrawn_ = true;
         for (const RenderQueue* queue : queues)
             drawPasses(*queue);
         clearTarget(nullptr, clear);
@@ -466,9 +467,11 @@ class SdlRenderTarget final : public RenderTarget {
         }
     }
 
+    // Room costs a page's worth of memory for a moment as it is made (SDL clears it), so a target that has
+    // not drawn a frame yet, and may never (a headless run without pictures), makes none.
     static void makeRoom(const Texture2D* texture, void* context) {
         auto& target = *static_cast<SdlRenderTarget*>(context);
-        if (target.uploads_.contains(texture) || target.rooms_.contains(texture))
+        if (!target.hasDrawn_ || target.uploads_.contains(texture) || target.rooms_.contains(texture))
             return;
         if (SDL_Texture* room =
                 makeRoomForPicture(target.renderer_, texture->getPixelsWide(), texture->getPixelsHigh()))
@@ -497,6 +500,7 @@ class SdlRenderTarget final : public RenderTarget {
     std::unordered_map<const Texture2D*, SDL_Texture*> uploads_;
     // Textures made ahead for pictures still being decoded, their pages not yet taken (see texture_upload.h).
     std::unordered_map<const Texture2D*, SDL_Texture*> rooms_;
+    bool hasDrawn_ = false;
     // The render texture being drawn into; null while drawing into the view.
     const Texture2D* drawingInto_ = nullptr;
     // Where quads beyond the rasteriser's reach are remade; kept to reuse its room frame after frame.
