@@ -40,7 +40,8 @@ bool isSoftware(SDL_Renderer* renderer) {
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-// What the software renderer locks is the texture's own memory, which may be written over unread.
+// What the software renderer locks is the texture's own memory, which may be written over unread: the
+// pages SDL's clearing took go back, to be taken again row by row.
 bool writeInPlace(SDL_Texture* texture, const Image& picture, std::uint8_t* spent) {
     void* pixels = nullptr;
     int pitch = 0;
