@@ -127,13 +127,15 @@ TEST(PropPictures, BackdropsCoverTheWindow) {
     }
 }
 
-// The distance from (x, y) to the first opaque pixel in direction (dx, dy).
-int clearRun(const engine::Image& image, int x, int y, int dx, int dy) {
-    int run = 0;
-    while (image.pixelAt(x + dx * run, y + dy * run).a < 128 && run < image.width + image.height) {
-        ++run;
-    }
-    return run;
+// The steps from the middle of `image` in direction (dx, dy), from `start` steps on, to the first texel whose
+// opacity passes the test.
+template <class Passes>
+int stepsFromTheMiddle(const engine::Image& image, int dx, int dy, Passes passes, int start = 0) {
+    const int cx = image.width / 2, cy = image.height / 2;
+    int step = start;
+    while (!passes(image.pixelAt(cx + dx * step, cy + dy * step).a) && step < image.width + image.height)
+        ++step;
+    return step;
 }
 
 struct Hole {
@@ -141,11 +143,11 @@ struct Hole {
     bool centred = false;
 };
 
+// The window's radius: the steps from the middle to the first opaque pixel, each way.
 Hole measureHole(const engine::Image& mask) {
-    const int cx = mask.width / 2;
-    const int cy = mask.height / 2;
-    const int runs[] = {clearRun(mask, cx, cy, 1, 0), clearRun(mask, cx, cy, -1, 0),
-                        clearRun(mask, cx, cy, 0, 1), clearRun(mask, cx, cy, 0, -1)};
+    const auto opaque = [](int alpha) { return alpha >= 128; };
+    const int runs[] = {stepsFromTheMiddle(mask, 1, 0, opaque), stepsFromTheMiddle(mask, -1, 0, opaque),
+                        stepsFromTheMiddle(mask, 0, 1, opaque), stepsFromTheMiddle(mask, 0, -1, opaque)};
     const auto [low, high] = std::minmax_element(std::begin(runs), std::end(runs));
     return {(*low + *high) / 2.0, *high - *low <= 2};
 }
@@ -191,17 +193,6 @@ TEST(PropPictures, ZoomMaskCoversTheWindowWhereverTheLensGoes) {
     }
 }
 
-// How far from the middle of `image`, in direction (dx, dy), the first texel lies whose opacity passes the
-// test, from `start` steps on; in texels, a diagonal step counting its length.
-template <class Passes>
-double firstFromTheMiddle(const engine::Image& image, int dx, int dy, Passes passes, int start = 0) {
-    const int cx = image.width / 2, cy = image.height / 2;
-    int step = start;
-    while (step < image.width && !passes(image.pixelAt(cx + dx * step, cy + dy * step).a))
-        ++step;
-    return step * std::hypot(dx, dy);
-}
-
 // The mask is drawn from half its pixels each way, so its window's edge blurs over a few pixels more; the
 // player sees none of it as long as what filtering makes of that edge (the pixels within a texel of its
 // partly clear texels) lies under the ring's opaque outline, drawn above the mask at the same scale and
@@ -216,15 +207,17 @@ TEST(PropPictures, ZoomMaskWindowEdgeLiesUnderTheLensRingsOpaqueOutline) {
     const int directions[][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
     for (const auto& [dx, dy] : directions) {
         SCOPED_TRACE("direction " + std::to_string(dx) + ", " + std::to_string(dy));
+        // In pixels, a diagonal step counting its length.
         const double step = std::hypot(dx, dy);
         const double edgeFrom =
-            (firstFromTheMiddle(mask.texels, dx, dy, notClear) - step) * mask.pixelsATexel;
-        const double edgeTo = (firstFromTheMiddle(mask.texels, dx, dy, opaque) + step) * mask.pixelsATexel;
-        const double outlineFrom = firstFromTheMiddle(ring, dx, dy, opaque);
-        const int outlineStart = static_cast<int>(outlineFrom / step);
-        const double outlineTo = firstFromTheMiddle(
-                                     ring, dx, dy, [](int alpha) { return alpha < 255; }, outlineStart) -
-                                 step;
+            (stepsFromTheMiddle(mask.texels, dx, dy, notClear) - 1) * step * mask.pixelsATexel;
+        const double edgeTo =
+            (stepsFromTheMiddle(mask.texels, dx, dy, opaque) + 1) * step * mask.pixelsATexel;
+        const int outlineStart = stepsFromTheMiddle(ring, dx, dy, opaque);
+        const int outlineEnd = stepsFromTheMiddle(
+            ring, dx, dy, [](int alpha) { return alpha < 255; }, outlineStart);
+        const double outlineFrom = outlineStart * step;
+        const double outlineTo = (outlineEnd - 1) * step;
         EXPECT_GT(edgeFrom, 100) << "the window is open";
         EXPECT_LE(outlineFrom, edgeFrom);
         EXPECT_GE(outlineTo, edgeTo);

@@ -183,14 +183,14 @@ const Image& Texture2D::image() const {
 }
 
 std::optional<Image> Texture2D::handOverPixels() const {
-    if (!remake_ || page_ || renderTarget_ || blank_)
+    if (!canMakePixelsAgain())
         return std::nullopt;
     image();
     return std::exchange(image_, Image());
 }
 
 bool Texture2D::letGoOfPixels() {
-    if (!remake_ || page_ || renderTarget_ || blank_)
+    if (!canMakePixelsAgain())
         return false;
     // A decode under way finishes on its worker into pixels nobody takes, which go with it.
     pending_.reset();

@@ -95,12 +95,17 @@ int drawnSide(int drawn, int texels) {
     return drawn > 0 ? drawn : texels;
 }
 
+// Whether the picture is drawn larger than the texels it puts on a page (and is not one of one colour).
+bool drawnLarger(const LoadedPicture& picture) {
+    return !picture.solid && (picture.width != picture.image.width || picture.height != picture.image.height);
+}
+
 // The table's line of a picture put at `at` on a page.
 std::string placeLine(const LoadedPicture& placed, const std::string& at) {
     const std::string size = sizeText(placed.width, placed.height);
     if (placed.solid)
         return "solid " + at + std::to_string(kSolidSide) + " " + size + " " + placed.file->name + "\n";
-    if (placed.width != placed.image.width || placed.height != placed.image.height) {
+    if (drawnLarger(placed)) {
         return "scaled " + at + sizeText(placed.image.width, placed.image.height) + " " + size + " " +
                placed.file->name + "\n";
     }
@@ -136,7 +141,7 @@ bool makePages(const PageRequest& request, std::string& table, std::string& erro
     for (std::size_t i = 0; i < paged.size(); ++i) {
         if (packed.placements[i].page >= 0)
             continue;
-        if (paged[i].width != paged[i].image.width || paged[i].height != paged[i].image.height) {
+        if (drawnLarger(paged[i])) {
             error = paged[i].file->path + ": a picture drawn larger than its texels must fit on a page";
             return false;
         }

@@ -115,6 +115,9 @@ class Texture2D : public Ref {
     bool initRenderTarget(int width, int height);
 
   private:
+    // Pixels of its own that it can decode again: not a page's picture, a render target or a blank one.
+    bool canMakePixelsAgain() const { return remake_ && !page_ && !renderTarget_ && !blank_; }
+
     mutable Image image_;
     mutable std::shared_ptr<PendingPixels> pending_;
     std::function<Image()> remake_;
